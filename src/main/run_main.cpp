@@ -1,0 +1,25 @@
+#include "main/run_main.hpp"
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "main/headless_scan.hpp"
+
+namespace vornix {
+
+int run_main(int argc, char** argv) {
+    // Arguments stay bytes: a folder whose name is not valid UTF-8 is still scanned as given.
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // A closed output pipe ends the listing quietly instead of killing the process.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    if (!args.empty() && args.front() == "--scan") {
+        return run_headless_scan(std::vector<Path>(args.begin() + 1, args.end()), stdout);
+    }
+    std::fputs("vornix: the window is not built yet; use --scan\n", stderr);
+    return 2;
+}
+
+}  // namespace vornix

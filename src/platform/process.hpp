@@ -1,0 +1,28 @@
+#pragma once
+// Starting other programs. A bare program name is looked up through PATH. Safe to call from
+// any thread.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/result.hpp"
+
+namespace vornix {
+
+struct ProcessOutput {
+    std::optional<int> exit_code;  // absent when the process was ended by a signal
+    std::string standard_output;
+    std::string standard_error;
+
+    bool success() const { return exit_code == 0; }
+};
+
+// Runs `program` with `arguments` to its end, with an empty standard input and both output
+// streams captured. Fails only when the program cannot be started.
+Result<ProcessOutput> run_process(const std::string& program, const std::vector<std::string>& arguments);
+
+// Starts `program` without waiting for it; its standard streams go to /dev/null.
+Status spawn_detached(const std::string& program, const std::vector<std::string>& arguments);
+
+}  // namespace vornix

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "common/result.hpp"
+
+namespace vornix {
+
+// Moves one file or folder (a link is moved itself) to the user's Trash, where the desktop's
+// file manager can put it back. The error is the Trash facility's own sentence.
+Status move_to_trash(const std::string& path);
+
+}  // namespace vornix

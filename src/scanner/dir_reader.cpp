@@ -1,0 +1,53 @@
+#include "scanner/dir_reader.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace vornix {
+
+DirReader::DirReader(const std::string& path, bool follow_link) {
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (follow_link ? 0 : O_NOFOLLOW);
+    do {
+        fd_ = ::open(path.c_str(), flags);
+    } while (fd_ < 0 && errno == EINTR);
+}
+
+DirReader::DirReader(int parent_fd, const char* name) {
+    do {
+        fd_ = ::openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    } while (fd_ < 0 && errno == EINTR);
+}
+
+DirReader::~DirReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool DirReader::rewind() const { return ::lseek(fd_, 0, SEEK_SET) == 0; }
+
+long DirReader::read_batch(char* buffer, std::size_t size) const {
+    for (;;) {
+        const ssize_t n = ::getdents64(fd_, buffer, size);
+        if (n < 0 && errno == EINTR) continue;
+        return n < 0 ? 0 : static_cast<long>(n);
+    }
+}
+
+EntryKind DirReader::kind_of(unsigned char d_type, const char* name) const {
+    switch (d_type) {
+        case DT_DIR: return EntryKind::Folder;
+        case DT_LNK: return EntryKind::Link;
+        case DT_UNKNOWN: break;
+        default: return EntryKind::Other;
+    }
+    // Some file systems give no type in the listing.
+    struct stat st{};
+    if (::fstatat(fd_, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::Unknown;
+    if (S_ISDIR(st.st_mode)) return EntryKind::Folder;
+    if (S_ISLNK(st.st_mode)) return EntryKind::Link;
+    return EntryKind::Other;
+}
+
+}  // namespace vornix

@@ -1,0 +1,44 @@
+#pragma once
+// Listing one folder through its open descriptor, with each entry's type read without
+// following links ("." and ".." are never reported). Used by one thread at a time.
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+namespace vornix {
+
+enum class EntryKind { Folder, Link, Other, Unknown };
+
+class DirReader {
+public:
+    // Opens a folder by path; the last component is followed when it is a link only when
+    // `follow_link` is set.
+    DirReader(const std::string& path, bool follow_link);
+    // Opens the subfolder `name` of an open folder, never through a link.
+    DirReader(int parent_fd, const char* name);
+    ~DirReader();
+    DirReader(const DirReader&) = delete;
+    DirReader& operator=(const DirReader&) = delete;
+
+    bool is_open() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+
+    // Calls visit(name, kind) for each entry in listing order, from the start of the folder.
+    // A read that fails part-way ends the listing with the entries read before it.
+    template <typename Visit>
+    void for_each(Visit&& visit) const;
+
+private:
+    // Fills the buffer with the next batch; returns the number of bytes, 0 at the end or on error.
+    long read_batch(char* buffer, std::size_t size) const;
+    EntryKind kind_of(unsigned char d_type, const char* name) const;
+    bool rewind() const;
+
+    int fd_ = -1;
+};
+
+}  // namespace vornix
+
+#include "scanner/dir_reader_impl.hpp"

@@ -1,0 +1,32 @@
+#pragma once
+// One find of a scan. Produced by the scan workers; copied freely by readers.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/path.hpp"
+
+namespace vornix {
+
+// The order is used by tables elsewhere.
+enum class Category { Deps, Build, Cache, Global, Installer };
+
+// "DEPS", "BUILD", "CACHE", "GLOBAL" or "INSTALLER".
+std::string_view category_word(Category category);
+
+struct ScanItem {
+    std::optional<std::uint64_t> idle_days;  // absent for global caches and unknown ages
+    Path path;                               // root joined with names; never resolved
+    std::string name;                        // last component as lossy UTF-8
+    std::string note;                        // the reason shown with the find
+    std::string label;                       // project kind, cache name or "Installer"
+    std::uint64_t size = 0;                  // bytes of all files inside (or the file's length)
+    std::uint64_t files = 0;
+    bool review = false;  // check before clearing: never suggested, never auto-cleaned
+    bool suggested = false;
+    Category category = Category::Deps;
+};
+
+}  // namespace vornix

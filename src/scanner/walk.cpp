@@ -1,0 +1,290 @@
+#include "scanner/walk.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+#include "common/text.hpp"
+#include "platform/home.hpp"
+#include "scanner/dir_reader.hpp"
+#include "scanner/leftover_rules.hpp"
+
+namespace vornix {
+
+namespace {
+
+FolderSize measure(const Path& folder, bool follow_top, const StopFlag& stop) {
+    FolderSize sums;
+    std::vector<Path> stack{folder};
+    bool top = true;
+    while (!stack.empty()) {
+        const Path current = std::move(stack.back());
+        stack.pop_back();
+        if (stop.load(std::memory_order_relaxed)) return sums;
+        DirReader dir(current, top && follow_top);
+        top = false;
+        if (!dir.is_open()) continue;
+        dir.for_each([&](std::string_view name, EntryKind kind) {
+            switch (kind) {
+                case EntryKind::Unknown:
+                case EntryKind::Link: return;
+                case EntryKind::Folder: stack.push_back(join_path(current, name)); return;
+                case EntryKind::Other: break;
+            }
+            struct stat st{};
+            if (::fstatat(dir.fd(), name.data(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+                sums.bytes += static_cast<std::uint64_t>(st.st_size);
+                sums.files += 1;
+            }
+        });
+    }
+    return sums;
+}
+
+// Rules by folder name, keeping table order within one name.
+class RuleIndex {
+public:
+    RuleIndex() {
+        for (const LeftoverRule& rule : LEFTOVER_RULES) {
+            if (rule.name.ends_with('*')) {
+                prefix_rules_.push_back(&rule);
+            } else {
+                exact_[rule.name].push_back(&rule);
+            }
+        }
+    }
+
+    // Calls try_rule for each rule whose name matches, in table order, until one returns true.
+    template <typename Try>
+    const LeftoverRule* first_match(std::string_view name, Try&& try_rule) const {
+        std::vector<const LeftoverRule*> candidates;
+        if (auto it = exact_.find(name); it != exact_.end()) candidates = it->second;
+        for (const LeftoverRule* rule : prefix_rules_) {
+            if (rule_name_matches(*rule, name)) candidates.push_back(rule);
+        }
+        if (candidates.empty()) return nullptr;
+        std::sort(candidates.begin(), candidates.end());  // table order
+        for (const LeftoverRule* rule : candidates) {
+            if (try_rule(*rule)) return rule;
+        }
+        return nullptr;
+    }
+
+private:
+    std::unordered_map<std::string_view, std::vector<const LeftoverRule*>> exact_;
+    std::vector<const LeftoverRule*> prefix_rules_;
+};
+
+const RuleIndex& rule_index() {
+    static const RuleIndex index;
+    return index;
+}
+
+template <std::size_t N>
+bool contains(const std::array<std::string_view, N>& list, std::string_view value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// Decoded names are what count; two distinct raw names can decode to the same text.
+bool same_decoded_name(std::string_view a, std::string_view b) {
+    if (a == b) return true;
+    if (is_valid_utf8(a) && is_valid_utf8(b)) return false;
+    return lossy_utf8(a) == lossy_utf8(b);
+}
+
+// One folder's listing: every entry's name, and which of them are subfolders.
+struct Listing {
+    std::vector<std::string> names;
+    std::vector<std::size_t> subfolders;  // indices into names, in listing order
+
+    void clear() {
+        names.clear();
+        subfolders.clear();
+    }
+};
+
+class Walker {
+public:
+    Walker(const Path& root, const std::vector<Path>& all_roots, const StopFlag& stop,
+           ScanState& state)
+        : root_(root), stop_(stop), state_(state) {
+        for (const Path& other : all_roots) {
+            // A root without a plain last component can never be a subfolder's path.
+            if (auto last = path_file_name(other)) other_roots_.push_back({other, *last});
+        }
+        if (auto home = home_folder()) home_library_ = join_path(*home, "Library");
+    }
+
+    void run() {
+        std::vector<Path> stack{root_};
+        bool is_root = true;
+        Listing listing;
+        while (!stack.empty()) {
+            const Path folder = std::move(stack.back());
+            stack.pop_back();
+            if (stop_.load(std::memory_order_relaxed)) return;
+            DirReader dir(folder, is_root);
+            is_root = false;
+            if (!dir.is_open()) continue;
+
+            listing.clear();
+            dir.for_each([&](std::string_view name, EntryKind kind) {
+                if (kind == EntryKind::Folder) listing.subfolders.push_back(listing.names.size());
+                listing.names.emplace_back(name);
+            });
+            report_progress(folder);
+
+            for (const std::size_t index : listing.subfolders) {
+                decide(folder, dir, listing, listing.names[index], stack);
+            }
+        }
+    }
+
+private:
+    struct OtherRoot {
+        Path path;
+        std::string_view last;
+    };
+
+    void report_progress(const Path& folder) {
+        if (++listed_ % PROGRESS_STEP != 0) return;
+        std::string text = lossy_utf8(folder);
+        std::lock_guard lock(state_.mutex);
+        state_.folders_scanned += PROGRESS_STEP;
+        state_.current_path = std::move(text);
+    }
+
+    void decide(const Path& folder, const DirReader& dir, const Listing& listing,
+                const std::string& name, std::vector<Path>& stack) {
+        Path child = join_path(folder, name);
+        if (is_other_root(child, name)) return;
+
+        const LeftoverRule* rule = rule_index().first_match(name, [&](const LeftoverRule& r) {
+            return markers_hold(r, dir, listing) && inside_holds(r, dir, name);
+        });
+        if (rule != nullptr) {
+            publish_match(*rule, dir, name, std::move(child));
+            return;
+        }
+        if (!never_entered(folder, child, name)) stack.push_back(std::move(child));
+    }
+
+    bool is_other_root(const Path& child, std::string_view name) const {
+        for (const OtherRoot& other : other_roots_) {
+            if (other.last == name && paths_equal(child, other.path)) return true;
+        }
+        return false;
+    }
+
+    static bool markers_hold(const LeftoverRule& rule, const DirReader& dir, const Listing& listing) {
+        if (rule.markers.empty()) return true;
+        for (const std::string_view marker : rule.markers) {
+            if (marker.starts_with("*.")) {
+                const std::string_view wanted = marker.substr(2);
+                for (const std::string& entry : listing.names) {
+                    if (ascii_iequals(name_extension(entry), wanted)) return true;
+                }
+            } else {
+                struct stat st{};
+                if (::fstatat(dir.fd(), std::string(marker).c_str(), &st, 0) == 0) return true;
+            }
+        }
+        return false;
+    }
+
+    static bool inside_holds(const LeftoverRule& rule, const DirReader& dir, const std::string& name) {
+        for (const std::string_view inner : rule.inside) {
+            const std::string relative = join_path(name, inner);
+            struct stat st{};
+            if (::fstatat(dir.fd(), relative.c_str(), &st, 0) != 0) return false;
+        }
+        return true;
+    }
+
+    bool never_entered(const Path& folder, const Path& child, std::string_view name) const {
+        if (name.starts_with('.') || contains(SKIPPED_FOLDER_NAMES, name)) return true;
+        if (contains(SKIPPED_ROOT_FOLDER_NAMES, name) && !path_has_parent(folder)) return true;
+        for (const std::string_view suffix : BUNDLE_SUFFIXES) {
+            if (name.ends_with(suffix)) return true;
+        }
+        if (contains(SKIPPED_SYSTEM_PATHS, child)) return true;
+        return home_library_ && name == "Library" && paths_equal(child, *home_library_);
+    }
+
+    // Days since the newest change among the other entries beside the match.
+    static std::optional<std::uint64_t> idle_days_beside(const DirReader& dir, std::string_view match) {
+        std::optional<timespec> newest;
+        // Listed afresh: nothing is cached between matches.
+        dir.for_each([&](std::string_view name, EntryKind) {
+            if (same_decoded_name(name, match)) return;
+            struct stat st{};
+            if (::fstatat(dir.fd(), name.data(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
+            const timespec t = st.st_mtim;
+            if (!newest || t.tv_sec > newest->tv_sec ||
+                (t.tv_sec == newest->tv_sec && t.tv_nsec > newest->tv_nsec)) {
+                newest = t;
+            }
+        });
+        if (!newest) return std::nullopt;
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        std::int64_t seconds = now.tv_sec - newest->tv_sec;
+        if (now.tv_nsec < newest->tv_nsec) --seconds;
+        if (seconds < 0) return 0;
+        return static_cast<std::uint64_t>(seconds / SECONDS_PER_DAY);
+    }
+
+    void publish_match(const LeftoverRule& rule, const DirReader& dir, const std::string& name,
+                       Path child) {
+        const FolderSize size = measure(child, false, stop_);
+        if (size.bytes < MIN_LEFTOVER_BYTES) return;
+
+        ScanItem item;
+        item.idle_days = idle_days_beside(dir, name);
+        const std::uint64_t d = item.idle_days.value_or(0);
+        if (rule.review) {
+            item.note = "Review: " + std::string(rule.label) + " output; check before clearing";
+        } else if (d >= IDLE_SUGGEST_DAYS) {
+            item.note = "Project idle " + std::to_string(d) + " days; regenerates on next build";
+            item.suggested = true;
+        } else if (rule.category == Category::Cache && d > CACHE_SUGGEST_DAYS) {
+            item.note = "Cache; rebuilt automatically";
+            item.suggested = true;
+        } else {
+            item.note = "Active project (touched " + std::to_string(d) + "d ago)";
+        }
+        item.path = std::move(child);
+        item.name = lossy_utf8(name);
+        item.label = rule.label;
+        item.size = size.bytes;
+        item.files = size.files;
+        item.review = rule.review;
+        item.category = rule.category;
+        push_scan_item(state_, std::move(item));
+    }
+
+    const Path& root_;
+    const StopFlag& stop_;
+    ScanState& state_;
+    std::vector<OtherRoot> other_roots_;
+    std::optional<Path> home_library_;
+    std::uint64_t listed_ = 0;
+};
+
+}  // namespace
+
+FolderSize measure_folder(const Path& folder, const StopFlag& stop) {
+    return measure(folder, true, stop);
+}
+
+void walk_root(const Path& root, const std::vector<Path>& all_roots, const StopFlag& stop,
+               ScanState& state) {
+    Walker(root, all_roots, stop, state).run();
+}
+
+}  // namespace vornix

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "scanner/scan_item.hpp"
+
+namespace vornix {
+
+// The two names a find is listed under: for a project leftover the folder that holds it and
+// its own name; for a global cache or an installer its own name and nothing.
+std::pair<std::string, std::string> project_and_name(const ScanItem& item);
+
+}  // namespace vornix

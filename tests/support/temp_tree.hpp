@@ -1,0 +1,43 @@
+#pragma once
+// Real temporary trees for tests. Every folder a test creates, scans or clears lies inside a
+// TempDir, which is removed (links are never followed) when the test ends.
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+
+namespace vornix::test {
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
+    // Whether `path` lies inside this folder, as written (no link is resolved).
+    bool contains(const std::string& path) const;
+
+private:
+    std::string path_;
+};
+
+// Seconds since 1970 for a time `days` ago (plus `extra_seconds`).
+std::int64_t days_ago(std::int64_t days, std::int64_t extra_seconds = 0);
+
+// Creates the folder and every missing folder above it.
+void mkdirp(const std::string& path);
+// A file of exactly `size` bytes (sparse), creating its folders; with a modification time when
+// `mtime` is not -1.
+void write_file(const std::string& path, std::uint64_t size = 0, std::int64_t mtime = -1);
+void write_text(const std::string& path, const std::string& text);
+std::string read_text(const std::string& path);
+void set_mtime(const std::string& path, std::int64_t mtime);
+void make_symlink(const std::string& target, const std::string& link);
+bool exists_no_follow(const std::string& path);
+mode_t mode_of(const std::string& path);
+
+}  // namespace vornix::test
