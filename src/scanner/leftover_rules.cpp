@@ -126,6 +126,27 @@ bool rule_name_matches(const LeftoverRule& rule, std::string_view name) {
     return name == rule.name;
 }
 
+namespace {
+template <std::size_t N>
+bool contains(const std::array<std::string_view, N>& list, std::string_view value) {
+    for (const std::string_view entry : list) {
+        if (entry == value) return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool folder_never_entered(std::string_view folder, std::string_view child, std::string_view name,
+                          const std::optional<Path>& home_library) {
+    if (name.starts_with('.') || contains(SKIPPED_FOLDER_NAMES, name)) return true;
+    if (contains(SKIPPED_ROOT_FOLDER_NAMES, name) && !path_has_parent(folder)) return true;
+    for (const std::string_view suffix : BUNDLE_SUFFIXES) {
+        if (name.ends_with(suffix)) return true;
+    }
+    if (contains(SKIPPED_SYSTEM_PATHS, child)) return true;
+    return home_library && name == "Library" && paths_equal(child, *home_library);
+}
+
 std::string_view name_extension(std::string_view name) {
     const std::size_t dot = name.rfind('.');
     if (dot == std::string_view::npos || dot == 0 || name == "..") return {};

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "common/path.hpp"
 #include "scanner/scan_item.hpp"
 
 namespace vornix {
@@ -35,6 +37,12 @@ inline constexpr std::int64_t SECONDS_PER_DAY = 86'400;
 
 // Whether `name` is the rule's name, or starts with its prefix.
 bool rule_name_matches(const LeftoverRule& rule, std::string_view name);
+
+// Whether a subfolder that matched no rule is left out of the walk: skipped names anywhere,
+// Windows system folders directly in a file-system root, bundles, system paths and the home
+// folder's Library (`home_library` absent when the home folder is unknown).
+bool folder_never_entered(std::string_view folder, std::string_view child, std::string_view name,
+                          const std::optional<Path>& home_library);
 
 // The text after the last "."; empty when there is none or the only "." leads the name.
 std::string_view name_extension(std::string_view name);

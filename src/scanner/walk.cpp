@@ -85,11 +85,6 @@ const RuleIndex& rule_index() {
     return index;
 }
 
-template <std::size_t N>
-bool contains(const std::array<std::string_view, N>& list, std::string_view value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 // Decoded names are what count; two distinct raw names can decode to the same text.
 bool same_decoded_name(std::string_view a, std::string_view b) {
     if (a == b) return true;
@@ -171,7 +166,7 @@ private:
             publish_match(*rule, dir, name, std::move(child));
             return;
         }
-        if (!never_entered(folder, child, name)) stack.push_back(std::move(child));
+        if (!folder_never_entered(folder, child, name, home_library_)) stack.push_back(std::move(child));
     }
 
     bool is_other_root(const Path& child, std::string_view name) const {
@@ -204,16 +199,6 @@ private:
             if (::fstatat(dir.fd(), relative.c_str(), &st, 0) != 0) return false;
         }
         return true;
-    }
-
-    bool never_entered(const Path& folder, const Path& child, std::string_view name) const {
-        if (name.starts_with('.') || contains(SKIPPED_FOLDER_NAMES, name)) return true;
-        if (contains(SKIPPED_ROOT_FOLDER_NAMES, name) && !path_has_parent(folder)) return true;
-        for (const std::string_view suffix : BUNDLE_SUFFIXES) {
-            if (name.ends_with(suffix)) return true;
-        }
-        if (contains(SKIPPED_SYSTEM_PATHS, child)) return true;
-        return home_library_ && name == "Library" && paths_equal(child, *home_library_);
     }
 
     // Days since the newest change among the other entries beside the match.
