@@ -25,7 +25,9 @@ std::uint64_t next_random() {
     return state;
 }
 
-int pick(int low, int high) { return low + static_cast<int>(next_random() % static_cast<std::uint64_t>(high - low + 1)); }
+int pick(int low, int high) {
+    return low + static_cast<int>(next_random() % static_cast<std::uint64_t>(high - low + 1));
+}
 
 void mkdirs(const std::string& path) {
     for (std::size_t i = 1; i <= path.size(); ++i) {
@@ -52,7 +54,8 @@ void file(const std::string& path, int size) {
 
 void files(const std::string& dir, int count, const char* stem, const char* ext) {
     mkdirs(dir);
-    for (int i = 0; i < count; ++i) file(dir + "/" + stem + std::to_string(i) + ext, pick(80, 24000));
+    for (int i = 0; i < count; ++i)
+        file(dir + "/" + stem + std::to_string(i) + ext, pick(80, 24000));
 }
 
 void npm_package(const std::string& dir, int depth) {
@@ -61,7 +64,8 @@ void npm_package(const std::string& dir, int depth) {
     files(dir + "/lib", pick(3, 12), "m", ".js");
     if (depth < 4 && pick(0, 2) == 0) {
         const int nested = pick(1, 4);
-        for (int i = 0; i < nested; ++i) npm_package(dir + "/node_modules/dep" + std::to_string(i), depth + 1);
+        for (int i = 0; i < nested; ++i)
+            npm_package(dir + "/node_modules/dep" + std::to_string(i), depth + 1);
     }
 }
 
@@ -83,7 +87,8 @@ void rust_project(const std::string& p) {
     for (const char* profile : {"debug", "release"}) {
         const std::string t = p + "/target/" + profile;
         files(t + "/deps", pick(200, 500), "lib", ".rlib");
-        for (int i = 0; i < pick(10, 30); ++i) files(t + "/build/crate" + std::to_string(i), pick(3, 8), "out", "");
+        for (int i = 0; i < pick(10, 30); ++i)
+            files(t + "/build/crate" + std::to_string(i), pick(3, 8), "out", "");
         files(t + "/incremental/s-1", pick(100, 300), "q", ".bin");
     }
 }
@@ -97,14 +102,16 @@ void python_project(const std::string& p) {
     }
     file((mkdirs(p + "/.venv"), p + "/.venv/pyvenv.cfg"), 100);
     for (int i = 0; i < pick(20, 40); ++i) {
-        files(p + "/.venv/lib/python3.11/site-packages/dist" + std::to_string(i), pick(10, 40), "s", ".py");
+        files(p + "/.venv/lib/python3.11/site-packages/dist" + std::to_string(i), pick(10, 40), "s",
+              ".py");
     }
     mkdirs(p + "/.venv/bin");
     ::symlink("/usr/bin/python3", (p + "/.venv/bin/python").c_str());
 }
 
 void plain_folder(const std::string& p) {
-    for (int i = 0; i < pick(5, 15); ++i) files(p + "/notes/year" + std::to_string(i), pick(10, 40), "n", ".md");
+    for (int i = 0; i < pick(5, 15); ++i)
+        files(p + "/notes/year" + std::to_string(i), pick(10, 40), "n", ".md");
     files(p + "/.config/app", pick(20, 50), "c", ".json");
     ::symlink(".", (p + "/self-loop").c_str());
 }
@@ -120,7 +127,7 @@ int main(int argc, char** argv) {
     const int scale = argc > 2 ? std::atoi(argv[2]) : 1;
     for (int s = 0; s < scale; ++s) {
         const std::string home = root + "/user" + std::to_string(s);
-        for (int i = 0; i < 70; ++i) node_project(home + "/code/web/app" + std::to_string(i));
+        for (int i = 0; i < 80; ++i) node_project(home + "/code/web/app" + std::to_string(i));
         for (int i = 0; i < 30; ++i) rust_project(home + "/code/rust/crate" + std::to_string(i));
         for (int i = 0; i < 30; ++i) python_project(home + "/code/py/tool" + std::to_string(i));
         for (int i = 0; i < 20; ++i) plain_folder(home + "/Documents/d" + std::to_string(i));

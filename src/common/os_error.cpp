@@ -12,6 +12,8 @@ std::string os_error_text(int error_number) {
     return std::string(description) + " (os error " + std::to_string(error_number) + ")";
 }
 
-std::string last_os_error_text() { return os_error_text(errno); }
+std::string last_os_error_text() {
+    return os_error_text(errno);
+}
 
 }  // namespace vornix

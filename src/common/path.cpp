@@ -6,7 +6,9 @@ namespace vornix {
 
 namespace {
 
-bool is_plain(std::string_view c) { return c != "/" && c != "." && c != ".."; }
+bool is_plain(std::string_view c) {
+    return c != "/" && c != "." && c != "..";
+}
 
 int rank(std::string_view c) {
     if (c == "/") return 0;

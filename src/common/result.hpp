@@ -14,7 +14,7 @@ struct Error {
 
 template <typename T>
 class Result {
-public:
+  public:
     Result(T value) : data_(std::move(value)) {}
     Result(Error error) : data_(std::move(error)) {}
 
@@ -30,13 +30,13 @@ public:
 
     const std::string& error() const { return std::get<1>(data_).message; }
 
-private:
+  private:
     std::variant<T, Error> data_;
 };
 
 // Success without a value, or a sentence.
 class Status {
-public:
+  public:
     Status() = default;
     Status(Error error) : error_(std::move(error.message)) {}
 
@@ -46,7 +46,7 @@ public:
     explicit operator bool() const { return ok(); }
     const std::string& error() const { return *error_; }
 
-private:
+  private:
     std::optional<std::string> error_;
 };
 

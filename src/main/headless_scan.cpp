@@ -29,7 +29,8 @@ std::string scan_listing_line(const ScanItem& item) {
 }
 
 std::string scan_total_line(std::size_t count, std::uint64_t total_bytes) {
-    return std::to_string(count) + " items, " + format_size(total_bytes) + " total (* = suggested)\n";
+    return std::to_string(count) + " items, " + format_size(total_bytes) +
+           " total (* = suggested)\n";
 }
 
 int run_headless_scan(const std::vector<Path>& folders, std::FILE* out) {

@@ -1,3 +1,5 @@
 #include "main/run_main.hpp"
 
-int main(int argc, char** argv) { return vornix::run_main(argc, argv); }
+int main(int argc, char** argv) {
+    return vornix::run_main(argc, argv);
+}

@@ -17,8 +17,8 @@ namespace vornix {
 namespace {
 
 constexpr std::array<std::string_view, 16> NETWORK_FS_TYPES = {
-    "nfs",     "nfs4",      "cifs", "smb3",      "smbfs",       "sshfs",     "fuse.sshfs", "afs",
-    "9p",      "ceph",      "glusterfs", "davfs", "fuse.davfs2", "ncpfs", "fuse.rclone", "lustre"};
+    "nfs", "nfs4", "cifs",      "smb3",  "smbfs",       "sshfs", "fuse.sshfs",  "afs",
+    "9p",  "ceph", "glusterfs", "davfs", "fuse.davfs2", "ncpfs", "fuse.rclone", "lustre"};
 
 bool is_network_fs(std::string_view type) {
     for (const auto t : NETWORK_FS_TYPES) {
@@ -96,7 +96,7 @@ std::vector<PlatformDisk> list_platform_disks() {
         PlatformDisk disk;
         disk.mount = mount;
         disk.name = label_for_device(device);
-        struct statvfs info{};
+        struct statvfs info {};
         if (statvfs(mount.c_str(), &info) == 0) {
             disk.total = static_cast<std::uint64_t>(info.f_blocks) * info.f_frsize;
             disk.available = static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;

@@ -17,18 +17,19 @@ namespace vornix {
 namespace {
 
 class FileActions {
-public:
+  public:
     FileActions() { posix_spawn_file_actions_init(&actions_); }
     ~FileActions() { posix_spawn_file_actions_destroy(&actions_); }
     FileActions(const FileActions&) = delete;
     FileActions& operator=(const FileActions&) = delete;
     posix_spawn_file_actions_t* get() { return &actions_; }
 
-private:
+  private:
     posix_spawn_file_actions_t actions_;
 };
 
-std::vector<char*> make_argv(const std::string& program, const std::vector<std::string>& arguments) {
+std::vector<char*> make_argv(const std::string& program,
+                             const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 2);
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -63,7 +64,8 @@ void drain(int out_fd, int err_fd, std::string& out, std::string& err) {
 
 }  // namespace
 
-Result<ProcessOutput> run_process(const std::string& program, const std::vector<std::string>& arguments) {
+Result<ProcessOutput> run_process(const std::string& program,
+                                  const std::vector<std::string>& arguments) {
     int out_pipe[2], err_pipe[2];
     if (pipe2(out_pipe, O_CLOEXEC) != 0) return Error{last_os_error_text()};
     if (pipe2(err_pipe, O_CLOEXEC) != 0) {
@@ -79,7 +81,8 @@ Result<ProcessOutput> run_process(const std::string& program, const std::vector<
 
     auto argv = make_argv(program, arguments);
     pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, program.c_str(), actions.get(), nullptr, argv.data(), environ);
+    const int rc =
+        posix_spawnp(&pid, program.c_str(), actions.get(), nullptr, argv.data(), environ);
     close(out_pipe[1]);
     close(err_pipe[1]);
     if (rc != 0) {
@@ -112,7 +115,8 @@ Status spawn_detached(const std::string& program, const std::vector<std::string>
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     auto argv = make_argv(program, arguments);
     pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, program.c_str(), actions.get(), &attributes, argv.data(), environ);
+    const int rc =
+        posix_spawnp(&pid, program.c_str(), actions.get(), &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     if (rc != 0) return Error{os_error_text(rc)};
     return {};

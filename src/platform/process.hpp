@@ -20,7 +20,8 @@ struct ProcessOutput {
 
 // Runs `program` with `arguments` to its end, with an empty standard input and both output
 // streams captured. Fails only when the program cannot be started.
-Result<ProcessOutput> run_process(const std::string& program, const std::vector<std::string>& arguments);
+Result<ProcessOutput> run_process(const std::string& program,
+                                  const std::vector<std::string>& arguments);
 
 // Starts `program` without waiting for it; its standard streams go to /dev/null.
 Status spawn_detached(const std::string& program, const std::vector<std::string>& arguments);

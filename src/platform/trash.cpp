@@ -10,7 +10,8 @@ Status move_to_trash(const std::string& path) {
     const gboolean moved = g_file_trash(file, nullptr, &error);
     g_object_unref(file);
     if (moved) return {};
-    std::string text = error != nullptr ? error->message : "The item could not be moved to the Trash";
+    std::string text =
+        error != nullptr ? error->message : "The item could not be moved to the Trash";
     if (error != nullptr) g_error_free(error);
     return Error{text};
 }

@@ -16,7 +16,7 @@ namespace vornix {
 namespace {
 
 bool is_folder(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -39,7 +39,7 @@ int remove_contents(const DirReader& dir) {
 
 // Removes a folder tree; a link given as the tree is removed itself. 0 or the first errno.
 int remove_tree(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return errno;
     if (!S_ISDIR(st.st_mode)) return ::unlink(path.c_str()) == 0 ? 0 : errno;
     {
@@ -62,11 +62,15 @@ void make_files_writable(const std::string& top) {
         dir.for_each([&](std::string_view name, EntryKind kind) {
             switch (kind) {
                 case EntryKind::Unknown:
-                case EntryKind::Link: return;
-                case EntryKind::Folder: stack.push_back(join_path(folder, name)); return;
-                case EntryKind::Other: break;
+                case EntryKind::Link:
+                    return;
+                case EntryKind::Folder:
+                    stack.push_back(join_path(folder, name));
+                    return;
+                case EntryKind::Other:
+                    break;
             }
-            struct stat st{};
+            struct stat st {};
             if (::fstatat(dir.fd(), name.data(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
             if ((st.st_mode & 0222) != 0) return;
             ::fchmodat(dir.fd(), name.data(), (st.st_mode & 07777) | 0222, 0);

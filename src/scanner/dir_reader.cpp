@@ -25,7 +25,13 @@ DirReader::~DirReader() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool DirReader::rewind() const { return ::lseek(fd_, 0, SEEK_SET) == 0; }
+bool DirReader::rewind() const {
+    if (!read_before_) {
+        read_before_ = true;
+        return true;
+    }
+    return ::lseek(fd_, 0, SEEK_SET) == 0;
+}
 
 long DirReader::read_batch(char* buffer, std::size_t size) const {
     for (;;) {
@@ -37,13 +43,17 @@ long DirReader::read_batch(char* buffer, std::size_t size) const {
 
 EntryKind DirReader::kind_of(unsigned char d_type, const char* name) const {
     switch (d_type) {
-        case DT_DIR: return EntryKind::Folder;
-        case DT_LNK: return EntryKind::Link;
-        case DT_UNKNOWN: break;
-        default: return EntryKind::Other;
+        case DT_DIR:
+            return EntryKind::Folder;
+        case DT_LNK:
+            return EntryKind::Link;
+        case DT_UNKNOWN:
+            break;
+        default:
+            return EntryKind::Other;
     }
     // Some file systems give no type in the listing.
-    struct stat st{};
+    struct stat st {};
     if (::fstatat(fd_, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::Unknown;
     if (S_ISDIR(st.st_mode)) return EntryKind::Folder;
     if (S_ISLNK(st.st_mode)) return EntryKind::Link;

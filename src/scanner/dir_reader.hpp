@@ -12,7 +12,7 @@ namespace vornix {
 enum class EntryKind { Folder, Link, Other, Unknown };
 
 class DirReader {
-public:
+  public:
     // Opens a folder by path; the last component is followed when it is a link only when
     // `follow_link` is set.
     DirReader(const std::string& path, bool follow_link);
@@ -30,13 +30,14 @@ public:
     template <typename Visit>
     void for_each(Visit&& visit) const;
 
-private:
+  private:
     // Fills the buffer with the next batch; returns the number of bytes, 0 at the end or on error.
     long read_batch(char* buffer, std::size_t size) const;
     EntryKind kind_of(unsigned char d_type, const char* name) const;
     bool rewind() const;
 
     int fd_ = -1;
+    mutable bool read_before_ = false;  // a fresh descriptor needs no rewind
 };
 
 }  // namespace vornix

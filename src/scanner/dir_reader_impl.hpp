@@ -17,7 +17,8 @@ void DirReader::for_each(Visit&& visit) const {
             const auto* entry = reinterpret_cast<const dirent64*>(buffer + offset);
             offset += entry->d_reclen;
             const char* name = entry->d_name;
-            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+                continue;
             visit(std::string_view(name, std::strlen(name)), kind_of(entry->d_type, name));
         }
     }

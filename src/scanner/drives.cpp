@@ -7,7 +7,9 @@
 
 namespace vornix {
 
-std::vector<Drive> list_drives() { return drives_from_disks(list_platform_disks()); }
+std::vector<Drive> list_drives() {
+    return drives_from_disks(list_platform_disks());
+}
 
 std::vector<Drive> drives_from_disks(const std::vector<PlatformDisk>& disks) {
     std::vector<Drive> kept;
@@ -41,7 +43,8 @@ std::vector<Drive> list_fallback_drives() {
         DirReader dir(parent, true);
         if (!dir.is_open()) continue;
         dir.for_each([&](std::string_view name, EntryKind kind) {
-            if (kind == EntryKind::Folder) drives.push_back({join_path(parent, name), "External", 0, 0, true});
+            if (kind == EntryKind::Folder)
+                drives.push_back({join_path(parent, name), "External", 0, 0, true});
         });
     }
     return drives;

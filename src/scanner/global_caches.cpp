@@ -74,7 +74,7 @@ struct Candidate {
 };
 
 bool is_folder_following_links(const Path& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -121,7 +121,7 @@ void publish_installers(const Path& folder, ScanState& state) {
             INSTALLER_EXTENSIONS.end()) {
             return;
         }
-        struct stat st{};
+        struct stat st {};
         if (::fstatat(dir.fd(), raw_name.data(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(st.st_mode)) {
             return;

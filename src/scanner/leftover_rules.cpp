@@ -14,7 +14,8 @@ constexpr sv BOWER[] = {"bower.json"};
 constexpr sv SERVERLESS[] = {"serverless.yml", "serverless.ts"};
 constexpr sv CARGO[] = {"Cargo.toml"};
 constexpr sv POM[] = {"pom.xml"};
-constexpr sv GRADLE[] = {"build.gradle", "build.gradle.kts", "settings.gradle", "settings.gradle.kts"};
+constexpr sv GRADLE[] = {"build.gradle", "build.gradle.kts", "settings.gradle",
+                         "settings.gradle.kts"};
 constexpr sv PODFILE[] = {"Podfile"};
 constexpr sv SWIFT_PACKAGE[] = {"Package.swift"};
 constexpr sv XCODE[] = {"*.xcodeproj", "*.xcworkspace"};
@@ -105,24 +106,26 @@ const std::array<LeftoverRule, 55> LEFTOVER_RULES = {
 
 // Besides these, every name that starts with ".".
 const std::array<std::string_view, 10> SKIPPED_FOLDER_NAMES = {
-    "AppData",      "steamapps",    "Epic Games",       "WindowsApps",      "$Recycle.Bin",
+    "AppData",      "steamapps",    "Epic Games",   "WindowsApps",      "$Recycle.Bin",
     "$RECYCLE.BIN", "SteamLibrary", "Applications", "Application Data", "System Volume Information",
 };
 
 const std::array<std::string_view, 11> SKIPPED_ROOT_FOLDER_NAMES = {
-    "Windows", "Program Files", "Program Files (x86)", "ProgramData", "Recovery", "PerfLogs",
-    "$WinREAgent", "MSOCache", "$SysReset", "$Windows.~BT", "$Windows.~WS",
+    "Windows",   "Program Files", "Program Files (x86)", "ProgramData",
+    "Recovery",  "PerfLogs",      "$WinREAgent",         "MSOCache",
+    "$SysReset", "$Windows.~BT",  "$Windows.~WS",
 };
 
 const std::array<std::string_view, 3> BUNDLE_SUFFIXES = {".app", ".framework", ".bundle"};
 
 const std::array<std::string_view, 18> SKIPPED_SYSTEM_PATHS = {
-    "/dev",  "/sys",  "/usr",  "/bin",   "/etc",    "/var",     "/opt",    "/nix",     "/run",
-    "/proc", "/sbin", "/snap", "/boot",  "/cores",  "/System",  "/Library", "/private", "/Volumes",
+    "/dev",  "/sys",  "/usr",  "/bin",  "/etc",   "/var",    "/opt",     "/nix",     "/run",
+    "/proc", "/sbin", "/snap", "/boot", "/cores", "/System", "/Library", "/private", "/Volumes",
 };
 
 bool rule_name_matches(const LeftoverRule& rule, std::string_view name) {
-    if (rule.name.ends_with('*')) return name.starts_with(rule.name.substr(0, rule.name.size() - 1));
+    if (rule.name.ends_with('*'))
+        return name.starts_with(rule.name.substr(0, rule.name.size() - 1));
     return name == rule.name;
 }
 

@@ -4,11 +4,16 @@ namespace vornix {
 
 std::string_view category_word(Category category) {
     switch (category) {
-        case Category::Deps: return "DEPS";
-        case Category::Build: return "BUILD";
-        case Category::Cache: return "CACHE";
-        case Category::Global: return "GLOBAL";
-        case Category::Installer: return "INSTALLER";
+        case Category::Deps:
+            return "DEPS";
+        case Category::Build:
+            return "BUILD";
+        case Category::Cache:
+            return "CACHE";
+        case Category::Global:
+            return "GLOBAL";
+        case Category::Installer:
+            return "INSTALLER";
     }
     return {};
 }

@@ -19,8 +19,8 @@ inline constexpr std::uint64_t PROGRESS_STEP = 256;
 
 struct ScanState {
     std::mutex mutex;
-    std::vector<ScanItem> items;      // pushed and not yet taken, in push order
-    std::string current_path;         // the folder reported last; empty before and after
+    std::vector<ScanItem> items;        // pushed and not yet taken, in push order
+    std::string current_path;           // the folder reported last; empty before and after
     std::uint64_t folders_scanned = 0;  // grows in steps of PROGRESS_STEP
     std::uint64_t workers_left = 0;
     bool done = false;  // once set, stays set; every find is in `items` or already taken

@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -18,37 +19,71 @@ namespace vornix {
 
 namespace {
 
+// Folders deeper than this below the measured one are opened by path, so that a very deep
+// tree cannot use up the process's descriptors.
+constexpr std::size_t MAX_OPEN_DEPTH = 48;
+
+// One folder of the measurement: its path and the subfolders not yet taken up.
+struct MeasureFrame {
+    std::unique_ptr<DirReader> dir;  // kept open to reach the subfolders; null when too deep
+    Path path;
+    std::vector<std::string> pending;
+};
+
+// Depth-first like a stack of folders, but each subfolder is opened relative to its parent's
+// descriptor instead of by its whole path.
 FolderSize measure(const Path& folder, bool follow_top, const StopFlag& stop) {
     FolderSize sums;
-    std::vector<Path> stack{folder};
-    bool top = true;
-    while (!stack.empty()) {
-        const Path current = std::move(stack.back());
-        stack.pop_back();
-        if (stop.load(std::memory_order_relaxed)) return sums;
-        DirReader dir(current, top && follow_top);
-        top = false;
-        if (!dir.is_open()) continue;
-        dir.for_each([&](std::string_view name, EntryKind kind) {
+    std::vector<MeasureFrame> frames;
+    const auto list = [&](std::unique_ptr<DirReader> dir, Path path) {
+        MeasureFrame frame{nullptr, std::move(path), {}};
+        dir->for_each([&](std::string_view name, EntryKind kind) {
             switch (kind) {
                 case EntryKind::Unknown:
-                case EntryKind::Link: return;
-                case EntryKind::Folder: stack.push_back(join_path(current, name)); return;
-                case EntryKind::Other: break;
+                case EntryKind::Link:
+                    return;
+                case EntryKind::Folder:
+                    frame.pending.emplace_back(name);
+                    return;
+                case EntryKind::Other:
+                    break;
             }
-            struct stat st{};
-            if (::fstatat(dir.fd(), name.data(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            struct stat st {};
+            if (::fstatat(dir->fd(), name.data(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
                 sums.bytes += static_cast<std::uint64_t>(st.st_size);
                 sums.files += 1;
             }
         });
+        if (frame.pending.empty()) return;
+        if (frames.size() < MAX_OPEN_DEPTH) frame.dir = std::move(dir);
+        frames.push_back(std::move(frame));
+    };
+
+    if (stop.load(std::memory_order_relaxed)) return sums;
+    auto top = std::make_unique<DirReader>(folder, follow_top);
+    if (!top->is_open()) return sums;
+    list(std::move(top), folder);
+
+    while (!frames.empty()) {
+        MeasureFrame& parent = frames.back();
+        if (parent.pending.empty()) {
+            frames.pop_back();
+            continue;
+        }
+        const std::string name = std::move(parent.pending.back());
+        parent.pending.pop_back();
+        if (stop.load(std::memory_order_relaxed)) return sums;
+        Path path = join_path(parent.path, name);
+        auto child = parent.dir ? std::make_unique<DirReader>(parent.dir->fd(), name.c_str())
+                                : std::make_unique<DirReader>(path, false);
+        if (child->is_open()) list(std::move(child), std::move(path));
     }
     return sums;
 }
 
 // Rules by folder name, keeping table order within one name.
 class RuleIndex {
-public:
+  public:
     RuleIndex() {
         for (const LeftoverRule& rule : LEFTOVER_RULES) {
             if (rule.name.ends_with('*')) {
@@ -75,7 +110,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     std::unordered_map<std::string_view, std::vector<const LeftoverRule*>> exact_;
     std::vector<const LeftoverRule*> prefix_rules_;
 };
@@ -104,7 +139,7 @@ struct Listing {
 };
 
 class Walker {
-public:
+  public:
     Walker(const Path& root, const std::vector<Path>& all_roots, const StopFlag& stop,
            ScanState& state)
         : root_(root), stop_(stop), state_(state) {
@@ -140,7 +175,7 @@ public:
         }
     }
 
-private:
+  private:
     struct OtherRoot {
         Path path;
         std::string_view last;
@@ -166,7 +201,8 @@ private:
             publish_match(*rule, dir, name, std::move(child));
             return;
         }
-        if (!folder_never_entered(folder, child, name, home_library_)) stack.push_back(std::move(child));
+        if (!folder_never_entered(folder, child, name, home_library_))
+            stack.push_back(std::move(child));
     }
 
     bool is_other_root(const Path& child, std::string_view name) const {
@@ -176,7 +212,8 @@ private:
         return false;
     }
 
-    static bool markers_hold(const LeftoverRule& rule, const DirReader& dir, const Listing& listing) {
+    static bool markers_hold(const LeftoverRule& rule, const DirReader& dir,
+                             const Listing& listing) {
         if (rule.markers.empty()) return true;
         for (const std::string_view marker : rule.markers) {
             if (marker.starts_with("*.")) {
@@ -185,29 +222,31 @@ private:
                     if (ascii_iequals(name_extension(entry), wanted)) return true;
                 }
             } else {
-                struct stat st{};
+                struct stat st {};
                 if (::fstatat(dir.fd(), std::string(marker).c_str(), &st, 0) == 0) return true;
             }
         }
         return false;
     }
 
-    static bool inside_holds(const LeftoverRule& rule, const DirReader& dir, const std::string& name) {
+    static bool inside_holds(const LeftoverRule& rule, const DirReader& dir,
+                             const std::string& name) {
         for (const std::string_view inner : rule.inside) {
             const std::string relative = join_path(name, inner);
-            struct stat st{};
+            struct stat st {};
             if (::fstatat(dir.fd(), relative.c_str(), &st, 0) != 0) return false;
         }
         return true;
     }
 
     // Days since the newest change among the other entries beside the match.
-    static std::optional<std::uint64_t> idle_days_beside(const DirReader& dir, std::string_view match) {
+    static std::optional<std::uint64_t> idle_days_beside(const DirReader& dir,
+                                                         std::string_view match) {
         std::optional<timespec> newest;
         // Listed afresh: nothing is cached between matches.
         dir.for_each([&](std::string_view name, EntryKind) {
             if (same_decoded_name(name, match)) return;
-            struct stat st{};
+            struct stat st {};
             if (::fstatat(dir.fd(), name.data(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
             const timespec t = st.st_mtim;
             if (!newest || t.tv_sec > newest->tv_sec ||

@@ -9,9 +9,11 @@ std::pair<std::string, std::string> project_and_name(const ScanItem& item) {
     switch (item.category) {
         case Category::Deps:
         case Category::Build:
-        case Category::Cache: break;
+        case Category::Cache:
+            break;
         case Category::Global:
-        case Category::Installer: return {item.name, std::string()};
+        case Category::Installer:
+            return {item.name, std::string()};
     }
     const auto components = path_components(item.path);
     std::string project;

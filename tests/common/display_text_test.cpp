@@ -25,9 +25,9 @@ TEST(FormatSize, Table) {
 
 TEST(IdleText, Table) {
     const std::pair<std::optional<std::uint64_t>, const char*> cases[] = {
-        {std::nullopt, ""},       {0, "used today"},      {1, "used yesterday"},
-        {2, "idle 2 days"},       {59, "idle 59 days"},   {60, "idle 2 months"},
-        {729, "idle 24 months"},  {730, "idle 2 years"},  {1095, "idle 3 years"},
+        {std::nullopt, ""},      {0, "used today"},     {1, "used yesterday"},
+        {2, "idle 2 days"},      {59, "idle 59 days"},  {60, "idle 2 months"},
+        {729, "idle 24 months"}, {730, "idle 2 years"}, {1095, "idle 3 years"},
     };
     for (const auto& [days, text] : cases) EXPECT_EQ(idle_text(days), text);
 }

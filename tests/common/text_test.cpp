@@ -14,11 +14,13 @@ TEST(LossyUtf8, KeepsValidTextAndReplacesEachIllFormedSubpart) {
     } cases[] = {
         {"plain", "plain"},
         {"caf\xC3\xA9", "caf\xC3\xA9"},
-        {"a\xFF" "b", "a" + R + "b"},
-        {"\xE2\x82", R},                    // truncated three-byte sequence: one replacement
+        {"a\xFF"
+         "b",
+         "a" + R + "b"},
+        {"\xE2\x82", R},  // truncated three-byte sequence: one replacement
         {"\xE2\x82z", R + "z"},
-        {"\xC0\xAF", R + R},                // overlong lead bytes are never valid
-        {"\xED\xA0\x80", R + R + R},        // surrogates are not valid UTF-8
+        {"\xC0\xAF", R + R},          // overlong lead bytes are never valid
+        {"\xED\xA0\x80", R + R + R},  // surrogates are not valid UTF-8
         {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
         {"\xF4\x90\x80\x80", R + R + R + R},  // above U+10FFFF
     };

@@ -24,9 +24,10 @@ TEST(ScanListingLine, ColumnsAndWidths) {
     item.path = "/h/.cache/ms-playwright";
     item.note = "Global cache; re-downloads on demand";
     item.suggested = true;
-    EXPECT_EQ(scan_listing_line(item),
-              "     1023 B       12 files  GLOBAL    *   Playwright browsers /h/.cache/ms-playwright  "
-              "[Global cache; re-downloads on demand]\n");
+    EXPECT_EQ(
+        scan_listing_line(item),
+        "     1023 B       12 files  GLOBAL    *   Playwright browsers /h/.cache/ms-playwright  "
+        "[Global cache; re-downloads on demand]\n");
     item.suggested = false;
     item.category = Category::Installer;
     item.label = "Installer";
@@ -35,18 +36,21 @@ TEST(ScanListingLine, ColumnsAndWidths) {
     item.path = "/h/Downloads/caf\xE9.dmg";
     item.note = "Recent download";
     EXPECT_EQ(scan_listing_line(item),
-              "    5.50 GB 123456789 files  INSTALLER     Installer        /h/Downloads/caf\xEF\xBF\xBD.dmg  "
+              "    5.50 GB 123456789 files  INSTALLER     Installer        "
+              "/h/Downloads/caf\xEF\xBF\xBD.dmg  "
               "[Recent download]\n");
     EXPECT_EQ(scan_total_line(0, 0), "0 items, 0 B total (* = suggested)\n");
     EXPECT_EQ(scan_total_line(3, 3 * MiB + 512 * 1024), "3 items, 3.50 MB total (* = suggested)\n");
 }
 
 // The names of `folder`'s entries among `wanted`, in listing order.
-std::vector<std::string> listing_order(const std::string& folder, const std::vector<std::string>& wanted) {
+std::vector<std::string> listing_order(const std::string& folder,
+                                       const std::vector<std::string>& wanted) {
     std::vector<std::string> order;
     DIR* dir = ::opendir(folder.c_str());
     while (dirent* e = ::readdir(dir)) {
-        if (std::find(wanted.begin(), wanted.end(), e->d_name) != wanted.end()) order.push_back(e->d_name);
+        if (std::find(wanted.begin(), wanted.end(), e->d_name) != wanted.end())
+            order.push_back(e->d_name);
     }
     ::closedir(dir);
     return order;
@@ -85,10 +89,11 @@ TEST(HeadlessScan, PrintsTheFindsLargestFirstWithATotal) {
     const std::string expected =
         "    5.00 MB        1 files  BUILD         Rust             " + tree +
         "/engine/target  [Active project (touched 2d ago)]\n"
-        "    4.00 MB        1 files  CACHE     *   Python           " + tree +
+        "    4.00 MB        1 files  CACHE     *   Python           " +
+        tree +
         "/caf\xEF\xBF\xBD/__pycache__  [Cache; rebuilt automatically]\n"
-        "    3.00 MB        2 files  DEPS      *   Node.js          " + tree +
-        "/shop/node_modules  [Project idle 40 days; regenerates on next build]\n" +
+        "    3.00 MB        2 files  DEPS      *   Node.js          " +
+        tree + "/shop/node_modules  [Project idle 40 days; regenerates on next build]\n" +
         equal_sizes + "5 items, 16.00 MB total (* = suggested)\n";
     EXPECT_EQ(run.out, expected);
 }
@@ -96,9 +101,10 @@ TEST(HeadlessScan, PrintsTheFindsLargestFirstWithATotal) {
 TEST(HeadlessScan, NothingToScanPrintsOnlyTheTotal) {
     TempDir tmp;
     write_file(tmp / "a-file", 10);
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"--scan", tmp / "missing"},
-                                                 std::vector<std::string>{"--scan", tmp / "a-file"},
-                                                 std::vector<std::string>{"--scan", "--force"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--scan", tmp / "missing"},
+          std::vector<std::string>{"--scan", tmp / "a-file"},
+          std::vector<std::string>{"--scan", "--force"}}) {
         const ProgramRun run = run_vornix(tmp, args);
         EXPECT_EQ(run.exit_code, 0);
         EXPECT_EQ(run.out, "0 items, 0 B total (* = suggested)\n") << args[1];
@@ -117,7 +123,8 @@ TEST(HeadlessScan, SeveralFoldersAndLinkLoops) {
     const ProgramRun run = run_vornix(tmp, {"--scan", tmp / "a", tmp.path() + "//b/", tmp.path()});
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_NE(run.out.find(" " + tmp.path() + "//b/node_modules  ["), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(" " + tmp.path() + "/a/p/node_modules  ["), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(" " + tmp.path() + "/a/p/node_modules  ["), std::string::npos)
+        << run.out;
     EXPECT_NE(run.out.find("2 items, 5.00 MB total"), std::string::npos) << run.out;
 }
 

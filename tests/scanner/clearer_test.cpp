@@ -18,7 +18,7 @@ using namespace vornix::test;
 
 // The Trash lives in a temporary home, set before the Trash facility first reads it.
 class TrashHome : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         home_ = std::make_unique<TempDir>();
         setenv("HOME", home_->path().c_str(), 1);
@@ -28,7 +28,7 @@ public:
     void TearDown() override { home_.reset(); }
     static std::string trash() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Trash"; }
 
-private:
+  private:
     std::unique_ptr<TempDir> home_;
 };
 const auto* const trash_home = ::testing::AddGlobalTestEnvironment(new TrashHome);
@@ -38,8 +38,8 @@ const auto* const trash_home = ::testing::AddGlobalTestEnvironment(new TrashHome
 std::string unprivileged(const TempDir& tree, const std::function<std::string()>& body) {
     if (::geteuid() != 0) return body();
     const uid_t nobody = 65534;
-    const std::string chown = "chown -R " + std::to_string(nobody) + ":" + std::to_string(nobody) + " '" +
-                              tree.path() + "'";
+    const std::string chown = "chown -R " + std::to_string(nobody) + ":" + std::to_string(nobody) +
+                              " '" + tree.path() + "'";
     if (std::system(chown.c_str()) != 0) return "chown failed";
     const std::string out = tree / "result.txt";
     const pid_t pid = ::fork();
@@ -62,7 +62,8 @@ TEST(ClearerPermanent, OneResultPerPathInOrder) {
     TempDir tmp;
     write_file(tmp / "a/node_modules/x/y.js", 100);
     write_file(tmp / "c.dmg", 10);
-    const auto results = clear_paths({tmp / "a/node_modules", tmp / "missing", tmp / "c.dmg"}, true);
+    const auto results =
+        clear_paths({tmp / "a/node_modules", tmp / "missing", tmp / "c.dmg"}, true);
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[0].path, tmp / "a/node_modules");
     EXPECT_EQ(results[0].error, std::nullopt);
@@ -121,7 +122,8 @@ TEST(ClearerTrash, MovesToTheTrashWhereItCanBePutBack) {
     write_file(tmp / "Tool.dmg", 10);
     write_file(tmp / "target/keep", 1);
     make_symlink(tmp / "target", tmp / "link");
-    const auto results = clear_paths({tmp / "p/node_modules", tmp / "missing", tmp / "Tool.dmg", tmp / "link"}, false);
+    const auto results = clear_paths(
+        {tmp / "p/node_modules", tmp / "missing", tmp / "Tool.dmg", tmp / "link"}, false);
     ASSERT_EQ(results.size(), 4u);
     EXPECT_EQ(results[0].error, std::nullopt);
     ASSERT_TRUE(results[1].error.has_value());

@@ -5,7 +5,8 @@
 namespace vornix {
 namespace {
 
-PlatformDisk disk(const char* mount, const char* name, std::uint64_t total, bool removable = false) {
+PlatformDisk disk(const char* mount, const char* name, std::uint64_t total,
+                  bool removable = false) {
     return PlatformDisk{name, mount, total, total / 2, removable};
 }
 
@@ -41,8 +42,9 @@ TEST(Drives, ExternalFlagNamesAndOrder) {
         disk("/mnt/data", "", 10),
         disk("/Volumes/\xFF", "\xFF", 10),
     });
-    EXPECT_EQ(mounts(drives), (std::vector<std::string>{"/", "/mnt/data", "/Volumes/A", "/Volumes/B",
-                                                        "/Volumes/\xFF", "/media/ann/STICK"}));
+    EXPECT_EQ(mounts(drives),
+              (std::vector<std::string>{"/", "/mnt/data", "/Volumes/A", "/Volumes/B",
+                                        "/Volumes/\xFF", "/media/ann/STICK"}));
     EXPECT_EQ(drives[0].name, "Local disk");
     EXPECT_EQ(drives[1].name, "Local disk");
     EXPECT_TRUE(drives[2].external);  // mounted under /Volumes/ without a removable flag
@@ -52,7 +54,8 @@ TEST(Drives, ExternalFlagNamesAndOrder) {
 }
 
 TEST(Drives, NothingUsableGivesTheFallbackList) {
-    const auto drives = drives_from_disks({disk("/System/Volumes/Data", "Data", 100), disk("/x", "x", 0)});
+    const auto drives =
+        drives_from_disks({disk("/System/Volumes/Data", "Data", 100), disk("/x", "x", 0)});
     ASSERT_FALSE(drives.empty());
     EXPECT_EQ(drives[0].mount, "/");
     EXPECT_EQ(drives[0].name, "Local disk");
@@ -66,7 +69,9 @@ TEST(Drives, NothingUsableGivesTheFallbackList) {
     }
 }
 
-TEST(Drives, ThePlatformListIsNeverEmpty) { EXPECT_FALSE(list_drives().empty()); }
+TEST(Drives, ThePlatformListIsNeverEmpty) {
+    EXPECT_FALSE(list_drives().empty());
+}
 
 }  // namespace
 }  // namespace vornix

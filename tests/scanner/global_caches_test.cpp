@@ -51,9 +51,9 @@ TEST(GlobalCaches, OrderIsHomeCachesLibraryCachesDownloadsDesktop) {
     const auto items = collect(home);
     std::vector<std::string> labels;
     for (const auto& i : items) labels.push_back(i.label);
-    EXPECT_EQ(labels, (std::vector<std::string>{"npm cache", "pip cache", "node-gyp headers",
-                                                "Xcode Archives", "Yarn cache", "Installer",
-                                                "Installer"}));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"npm cache", "pip cache", "node-gyp headers",
+                                        "Xcode Archives", "Yarn cache", "Installer", "Installer"}));
     EXPECT_EQ(items[3].note, "Review: may hold debug symbols for shipped builds");
     EXPECT_TRUE(items[3].review);
     EXPECT_FALSE(items[3].suggested);

@@ -13,7 +13,8 @@ namespace {
 using namespace vornix::test;
 
 struct AgeCase {
-    const char* candidate;  // __pycache__ is a Cache rule, node_modules a Deps rule, dist a review rule
+    const char*
+        candidate;  // __pycache__ is a Cache rule, node_modules a Deps rule, dist a review rule
     std::int64_t sibling_days;
     std::optional<std::uint64_t> idle;
     const char* note;

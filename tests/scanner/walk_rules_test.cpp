@@ -57,7 +57,8 @@ TEST(WalkRules, MarkersAndInsideDecideTheRule) {
                 write_file(project + "/" + b);
             }
         }
-        if (std::string(c.candidate) == "vendor") make_symlink("missing", project + "/composer.json");
+        if (std::string(c.candidate) == "vendor")
+            make_symlink("missing", project + "/composer.json");
         const std::string candidate = project + "/" + c.candidate;
         write_file(candidate + "/lib/payload.bin", 2 * MiB);
         for (const std::string& i : c.inside) write_file(candidate + "/" + i);
@@ -168,7 +169,8 @@ TEST(WalkRules, NeverEnteredDecisionForSystemPaths) {
         {"/x", "/x/applications", "applications", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(folder_never_entered(c.folder, c.child, c.name, home_library), c.skipped) << c.child;
+        EXPECT_EQ(folder_never_entered(c.folder, c.child, c.name, home_library), c.skipped)
+            << c.child;
     }
     EXPECT_FALSE(folder_never_entered("/Users/ann", "/Users/ann/Library", "Library", std::nullopt));
 }
@@ -194,7 +196,10 @@ TEST(WalkRules, HomeLibraryIsNotEntered) {
     const std::string saved = old ? old : "";
     setenv("HOME", home.c_str(), 1);
     const auto items = walk(tmp.path());
-    if (old) setenv("HOME", saved.c_str(), 1); else unsetenv("HOME");
+    if (old)
+        setenv("HOME", saved.c_str(), 1);
+    else
+        unsetenv("HOME");
     EXPECT_TRUE(items.empty());
 }
 
@@ -210,7 +215,8 @@ TEST(WalkRules, FindsOfOneFolderArePublishedInListingOrderAndPathsKeepTheirBytes
     DIR* dir = opendir(project.c_str());
     while (dirent* e = readdir(dir)) {
         const std::string name = e->d_name;
-        if (name == "node_modules" || name == ".next" || name == "dist" || name.starts_with("cmake-build-")) {
+        if (name == "node_modules" || name == ".next" || name == "dist" ||
+            name.starts_with("cmake-build-")) {
             listing_order.push_back(project + "/" + name);
         }
     }

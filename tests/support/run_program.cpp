@@ -97,7 +97,8 @@ ProgramRun run_vornix(const TempDir& sandbox, const std::vector<std::string>& ar
         throw std::logic_error("refused: HOME must lie inside the test's sandbox");
     }
     if (!args.empty() && args[0] == "--scan") {
-        if (args.size() == 1) throw std::logic_error("refused: a scan without folders walks every drive");
+        if (args.size() == 1)
+            throw std::logic_error("refused: a scan without folders walks every drive");
         for (std::size_t i = 1; i < args.size(); ++i) {
             if (!inside_sandbox(sandbox, args[i])) {
                 throw std::logic_error("refused: scan folder outside the sandbox: " + args[i]);

@@ -37,7 +37,8 @@ int unlock_entry(const char* path, const struct stat* st, int flag, FTW*) {
 
 TempDir::TempDir() {
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/vornix-test-XXXXXX";
+    std::string pattern =
+        std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/vornix-test-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) fail("mkdtemp");
     path_ = pattern;
 }
@@ -95,7 +96,8 @@ std::string read_text(const std::string& path) {
 
 void set_mtime(const std::string& path, std::int64_t mtime) {
     const timespec times[2] = {{mtime, 0}, {mtime, 0}};
-    if (::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) fail("utimensat " + path);
+    if (::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
+        fail("utimensat " + path);
 }
 
 void make_symlink(const std::string& target, const std::string& link) {
@@ -103,12 +105,12 @@ void make_symlink(const std::string& target, const std::string& link) {
 }
 
 bool exists_no_follow(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
 }
 
 mode_t mode_of(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) fail("lstat " + path);
     return st.st_mode & 07777;
 }

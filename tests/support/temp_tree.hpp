@@ -10,7 +10,7 @@
 namespace vornix::test {
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -21,7 +21,7 @@ public:
     // Whether `path` lies inside this folder, as written (no link is resolved).
     bool contains(const std::string& path) const;
 
-private:
+  private:
     std::string path_;
 };
 

@@ -77,7 +77,10 @@ TEST(ScanState, GlobalWorkerAloneFinishesTheScan) {
     setenv("HOME", home.c_str(), 1);
     const ScanHandle scan = spawn_scan({}, true);
     const auto items = take_until_done(scan);
-    if (old) setenv("HOME", saved.c_str(), 1); else unsetenv("HOME");
+    if (old)
+        setenv("HOME", saved.c_str(), 1);
+    else
+        unsetenv("HOME");
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].label, "npm cache");
     EXPECT_EQ(items[1].label, "Installer");
