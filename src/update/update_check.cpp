@@ -26,11 +26,11 @@ int hex_value(char c) {
     return -1;
 }
 
-std::uint64_t version_number(std::string_view piece) {
+std::uint64_t version_number(std::string_view field) {
     std::uint64_t value = 0;
-    const char* end = piece.data() + piece.size();
-    const auto [stop, error] = std::from_chars(piece.data(), end, value);
-    if (piece.empty() || error != std::errc{} || stop != end) return 0;
+    const char* end = field.data() + field.size();
+    const auto [stop, error] = std::from_chars(field.data(), end, value);
+    if (field.empty() || error != std::errc{} || stop != end) return 0;
     return value;
 }
 

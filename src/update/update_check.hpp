@@ -44,7 +44,7 @@ Result<std::optional<UpdateInfo>> check_for_update(const UpdateSource& source);
 // any other character. The empty text gives no bytes.
 std::optional<std::vector<std::uint8_t>> decode_hex(std::string_view text);
 
-// The text before its first "-" or "+", split at ".", each piece an unsigned decimal number (0
+// The text before its first "-" or "+", split at ".", each field an unsigned decimal number (0
 // when empty, not all digits, or too large). Never empty.
 std::vector<std::uint64_t> parse_version(std::string_view text);
 
