@@ -3,11 +3,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <functional>
 
 #include "support/temp_tree.hpp"
 
@@ -32,26 +30,6 @@ class TrashHome : public ::testing::Environment {
     std::unique_ptr<TempDir> home_;
 };
 const auto* const trash_home = ::testing::AddGlobalTestEnvironment(new TrashHome);
-
-// Runs `body` as an unprivileged user, so that permissions stop removals even when the tests
-// run as root. Returns what the body returned.
-std::string unprivileged(const TempDir& tree, const std::function<std::string()>& body) {
-    if (::geteuid() != 0) return body();
-    const uid_t nobody = 65534;
-    const std::string chown = "chown -R " + std::to_string(nobody) + ":" + std::to_string(nobody) +
-                              " '" + tree.path() + "'";
-    if (std::system(chown.c_str()) != 0) return "chown failed";
-    const std::string out = tree / "result.txt";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(3);
-        write_text(out, body());
-        ::_exit(0);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return read_text(out);
-}
 
 TEST(Clearer, NoPathsNoResults) {
     EXPECT_TRUE(clear_paths({}, true).empty());

@@ -138,15 +138,20 @@ TEST(WalkBadInput, MissingRootsFileRootsAndUnreadableFolders) {
     write_file(tmp / "file", 10);
     EXPECT_TRUE(walk(tmp / "missing").empty());
     EXPECT_TRUE(walk(tmp / "file").empty());
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
     write_file(tmp / "locked/p/package.json");
     write_file(tmp / "locked/p/node_modules/x", 2 * MiB);
     write_file(tmp / "open/p/package.json");
     write_file(tmp / "open/p/node_modules/x", 2 * MiB);
+    write_file(tmp / "open/p/node_modules/sealed/y", 3 * MiB);
+    write_file(tmp / "open/p/node_modules/z", 1);
     ::chmod((tmp / "locked").c_str(), 0);
-    const auto items = walk(tmp.path());
-    ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(items[0].path, tmp / "open/p/node_modules");
+    ::chmod((tmp / "open/p/node_modules/sealed").c_str(), 0);  // measured without it
+    const std::string seen = unprivileged(tmp, [&] {
+        std::string out;
+        for (const auto& i : walk(tmp.path())) out += i.path + " " + std::to_string(i.size) + "\n";
+        return out;
+    });
+    EXPECT_EQ(seen, tmp / "open/p/node_modules" + " " + std::to_string(2 * MiB + 1) + "\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -113,6 +114,28 @@ mode_t mode_of(const std::string& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) fail("lstat " + path);
     return st.st_mode & 07777;
+}
+
+}  // namespace vornix::test
+
+namespace vornix::test {
+
+std::string unprivileged(const TempDir& tree, const std::function<std::string()>& body) {
+    if (::geteuid() != 0) return body();
+    const uid_t nobody = 65534;
+    const std::string chown = "chown -R " + std::to_string(nobody) + ":" + std::to_string(nobody) +
+                              " '" + tree.path() + "'";
+    if (std::system(chown.c_str()) != 0) return "chown failed";
+    const std::string out = tree / "unprivileged-result.txt";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(3);
+        write_text(out, body());
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return read_text(out);
 }
 
 }  // namespace vornix::test

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace vornix::test {
@@ -39,5 +40,9 @@ void set_mtime(const std::string& path, std::int64_t mtime);
 void make_symlink(const std::string& target, const std::string& link);
 bool exists_no_follow(const std::string& path);
 mode_t mode_of(const std::string& path);
+
+// Runs `body` as an unprivileged user (in a child process when the tests run as root, after
+// handing `tree` to that user), so that permissions take effect; returns what it returned.
+std::string unprivileged(const TempDir& tree, const std::function<std::string()>& body);
 
 }  // namespace vornix::test
