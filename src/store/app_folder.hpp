@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/path.hpp"
+#include "common/result.hpp"
 
 namespace vornix {
 
@@ -21,8 +22,8 @@ std::optional<Path> app_folder();
 // The named file inside the application folder; absent without a home folder.
 std::optional<Path> app_file(std::string_view name);
 
-// Creates `folder` and any missing parents (0777 narrowed by the umask). Whether it now exists
-// as a folder.
-bool make_folders(const Path& folder);
+// Creates `folder` and any missing parents (0777 narrowed by the umask); fails with the system's
+// error text when it does not exist as a folder afterwards.
+Status make_folders(const Path& folder);
 
 }  // namespace vornix
