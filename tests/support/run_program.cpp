@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "store/settings.hpp"
+
 extern char** environ;
 
 namespace vornix::test {
@@ -35,6 +37,21 @@ bool inside_sandbox(const TempDir& sandbox, const std::string& folder) {
         return folder.find("..") == std::string::npos;
     }
     return sandbox.contains(folder);
+}
+
+// An auto-clean over an empty folder list walks every drive and clears what it finds, so it is
+// refused unless the settings the program will read name only folders inside the sandbox.
+void refuse_unsafe_auto_clean(const TempDir& sandbox, const std::string& home) {
+    const std::string file = home + "/Library/Application Support/Vornix/auto.json";
+    const std::optional<Settings> settings = parse_settings(read_text(file));
+    if (!settings || settings->folders.empty()) {
+        throw std::logic_error("refused: an auto-clean without folders walks every drive");
+    }
+    for (const std::string& folder : settings->folders) {
+        if (!inside_sandbox(sandbox, folder)) {
+            throw std::logic_error("refused: auto-clean folder outside the sandbox: " + folder);
+        }
+    }
 }
 
 }  // namespace
@@ -97,13 +114,15 @@ ProgramRun run_vornix(const TempDir& sandbox, const std::vector<std::string>& ar
         throw std::logic_error("refused: HOME must lie inside the test's sandbox");
     }
     if (!args.empty() && args[0] == "--scan") {
-        if (args.size() == 1) throw std::logic_error("refused: a scan without folders walks every drive");
+        if (args.size() == 1)
+            throw std::logic_error("refused: a scan without folders walks every drive");
         for (std::size_t i = 1; i < args.size(); ++i) {
             if (!inside_sandbox(sandbox, args[i])) {
                 throw std::logic_error("refused: scan folder outside the sandbox: " + args[i]);
             }
         }
     }
+    if (!args.empty() && args[0] == "--auto-clean") refuse_unsafe_auto_clean(sandbox, *env["HOME"]);
     return run_program(VORNIX_EXE_PATH, args, sandbox.path(), env);
 }
 
