@@ -104,6 +104,23 @@ Result<ProcessOutput> run_process(const std::string& program,
     return output;
 }
 
+Result<std::optional<int>> run_attached(const std::string& program,
+                                        const std::vector<std::string>& arguments) {
+    FileActions actions;
+    posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
+    auto argv = make_argv(program, arguments);
+    pid_t pid = 0;
+    const int rc =
+        posix_spawnp(&pid, program.c_str(), actions.get(), nullptr, argv.data(), environ);
+    if (rc != 0) return Error{os_error_text(rc)};
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return Error{last_os_error_text()};
+    }
+    if (WIFEXITED(status)) return std::optional<int>{WEXITSTATUS(status)};
+    return std::optional<int>{};
+}
+
 Status spawn_detached(const std::string& program, const std::vector<std::string>& arguments) {
     FileActions actions;
     posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);

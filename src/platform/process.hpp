@@ -23,6 +23,12 @@ struct ProcessOutput {
 Result<ProcessOutput> run_process(const std::string& program,
                                   const std::vector<std::string>& arguments);
 
+// Runs `program` with an empty standard input, sharing this program's standard output and error,
+// and waits for it: for tools whose output is not read. The exit code, absent when a signal
+// ended it; fails only when the program cannot be started.
+Result<std::optional<int>> run_attached(const std::string& program,
+                                        const std::vector<std::string>& arguments);
+
 // Starts `program` without waiting for it; its standard streams go to /dev/null.
 Status spawn_detached(const std::string& program, const std::vector<std::string>& arguments);
 

@@ -10,6 +10,7 @@
 #include "common/os_error.hpp"
 #include "common/text.hpp"
 #include "platform/executable.hpp"
+#include "platform/file_io.hpp"
 #include "platform/home.hpp"
 #include "platform/process.hpp"
 #include "store/app_folder.hpp"
@@ -47,23 +48,6 @@ std::string_view trim_white_space(std::string_view text) {
 bool status_readable(const Path& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
-}
-
-Status write_agent_file(const Path& path, std::string_view text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return Error{last_os_error_text()};
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const std::string error = last_os_error_text();
-            ::close(fd);
-            return Error{error};
-        }
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    if (::close(fd) != 0) return Error{last_os_error_text()};
-    return {};
 }
 
 }  // namespace
@@ -133,7 +117,7 @@ Status install_launch_agent() {
     if (const Status made = make_folders(path->substr(0, slash)); !made) return made;
     // Fails when the agent is not loaded, which is expected.
     (void)run_command_checked({std::string(LAUNCHCTL), {"unload", *path}});
-    if (const Status written = write_agent_file(*path, text); !written) return written;
+    if (const Status written = write_whole_file(*path, text); !written) return written;
     return run_command_checked({std::string(LAUNCHCTL), {"load", "-w", *path}});
 }
 

@@ -7,21 +7,11 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/file_io.hpp"
+
 namespace vornix {
 
 namespace {
-
-bool write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 // A name no other writer uses: the process id and a counter, beside the target so that the
 // rename stays on one file system.

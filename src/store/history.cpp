@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/file_io.hpp"
 #include "store/app_folder.hpp"
 #include "store/atomic_file.hpp"
-#include "store/read_file.hpp"
 #include "store/strict_json.hpp"
 
 namespace vornix {

@@ -13,8 +13,8 @@
 
 #include "common/os_error.hpp"
 #include "common/text.hpp"
-#include "platform/attached_process.hpp"
 #include "platform/executable.hpp"
+#include "platform/file_io.hpp"
 #include "platform/process.hpp"
 #include "update/build_options.hpp"
 #include "update/http_get.hpp"
@@ -63,23 +63,6 @@ std::string sha256_hex(std::string_view bytes) {
 void remove_tree(const Path& path) {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
-}
-
-Status write_whole_file(const Path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return Error{last_os_error_text()};
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const std::string text = last_os_error_text();
-            ::close(fd);
-            return Error{text};
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    if (::close(fd) != 0) return Error{last_os_error_text()};
-    return {};
 }
 
 Status rename_path(const Path& from, const Path& to) {
