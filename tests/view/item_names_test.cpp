@@ -15,8 +15,9 @@ ScanItem item(const std::string& path, const std::string& name, Category categor
 
 TEST(ProjectAndName, ProjectLeftoversUseTheFolderAbove) {
     using P = std::pair<std::string, std::string>;
-    EXPECT_EQ(project_and_name(item("/Users/ann/code/shop/node_modules", "node_modules", Category::Deps)),
-              (P{"shop", "node_modules"}));
+    EXPECT_EQ(
+        project_and_name(item("/Users/ann/code/shop/node_modules", "node_modules", Category::Deps)),
+        (P{"shop", "node_modules"}));
     EXPECT_EQ(project_and_name(item("/node_modules", "node_modules", Category::Deps)),
               (P{"", "node_modules"}));
     EXPECT_EQ(project_and_name(item("node_modules", "node_modules", Category::Build)),
@@ -27,7 +28,8 @@ TEST(ProjectAndName, ProjectLeftoversUseTheFolderAbove) {
 
 TEST(ProjectAndName, CachesAndInstallersUseTheirOwnName) {
     using P = std::pair<std::string, std::string>;
-    EXPECT_EQ(project_and_name(item("/h/.npm/_cacache", "_cacache", Category::Global)), (P{"_cacache", ""}));
+    EXPECT_EQ(project_and_name(item("/h/.npm/_cacache", "_cacache", Category::Global)),
+              (P{"_cacache", ""}));
     EXPECT_EQ(project_and_name(item("/h/Downloads/Tool.dmg", "Tool.dmg", Category::Installer)),
               (P{"Tool.dmg", ""}));
 }
