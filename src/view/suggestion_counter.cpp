@@ -1,0 +1,111 @@
+#include "view/suggestion_counter.hpp"
+
+#include <array>
+#include <optional>
+
+#include "view/overloaded.hpp"
+#include "view/result_group.hpp"
+
+namespace vornix {
+
+namespace {
+
+MatchTotals plus(const MatchTotals& a, const MatchTotals& b) {
+    return MatchTotals{a.count + b.count, a.bytes + b.bytes};
+}
+
+// The drive a ByDrive candidate was made from, when the records carry its bit.
+std::optional<std::size_t> recorded_drive(const ItemRecords& records, const ByDrive& chip) {
+    const std::span<const Drive> drives = records.drives();
+    for (std::size_t d = 0; d < drives.size() && d < RECORDED_DRIVES; ++d) {
+        if (drives[d].mount == chip.path) return d;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<MatchTotals> count_candidates(const ItemRecords& records,
+                                          std::span<const FilterChip> candidates) {
+    const std::vector<ItemRecord>& all = records.records();
+    const std::span<const ViewItem> items = records.items();
+    const auto base = [&](ChipKind kind) {
+        return records.widens(kind) ? records.passing_others() : MatchTotals{};
+    };
+
+    std::vector<MatchTotals> out(candidates.size());
+    std::array<std::vector<std::size_t>, CHIP_KIND_COUNT> by_kind;
+    for (std::size_t c = 0; c < candidates.size(); ++c) by_kind[candidates[c].index()].push_back(c);
+
+    std::array<MatchTotals, RESULT_GROUP_COUNT> groups{};
+    std::array<MatchTotals, CATEGORIES.size()> categories{};
+    if (!by_kind[static_cast<std::size_t>(ChipKind::BySection)].empty() ||
+        !by_kind[static_cast<std::size_t>(ChipKind::ByType)].empty()) {
+        const std::uint8_t section = records.deciding_mask(ChipKind::BySection);
+        const std::uint8_t type = records.deciding_mask(ChipKind::ByType);
+        for (const ItemRecord& record : all) {
+            if (record.others_mask == section) add_to(groups[record.group], record.size);
+            if (record.others_mask == type) add_to(categories[record.category], record.size);
+        }
+    }
+
+    // One pass over the deciding items per kind, testing every candidate of the kind.
+    const auto tally = [&](ChipKind kind, auto&& matches) {
+        const auto& indices = by_kind[static_cast<std::size_t>(kind)];
+        if (indices.empty()) return;
+        for (const std::size_t c : indices) out[c] = base(kind);
+        const std::uint8_t deciding = records.deciding_mask(kind);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (all[i].others_mask != deciding) continue;
+            for (const std::size_t c : indices) {
+                if (matches(c, i, all[i])) add_to(out[c], all[i].size);
+            }
+        }
+    };
+
+    std::vector<std::optional<PreparedChip>> prepared(candidates.size());
+    std::vector<std::optional<std::size_t>> drive_of(candidates.size());
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        std::visit(
+            Overloaded{
+                [&](const BySection& chip) {
+                    out[c] = plus(base(ChipKind::BySection),
+                                  groups[static_cast<std::size_t>(chip.group)]);
+                },
+                [&](const ByType& chip) {
+                    out[c] = plus(base(ChipKind::ByType),
+                                  categories[static_cast<std::size_t>(chip.category)]);
+                },
+                [&](const ByLanguage& chip) {
+                    out[c] = plus(base(ChipKind::ByLanguage), records.labels().find(chip.label));
+                },
+                [&](const ByProject& chip) {
+                    out[c] = plus(base(ChipKind::ByProject), records.projects().find(chip.name));
+                },
+                [&](const ByDrive& chip) {
+                    drive_of[c] = recorded_drive(records, chip);
+                    if (!drive_of[c]) prepared[c].emplace(candidates[c]);
+                },
+                [&](const ByText&) { prepared[c].emplace(candidates[c]); },
+                [](const ByLastUsed&) {},
+                [](const BySize&) {},
+            },
+            candidates[c]);
+    }
+
+    tally(ChipKind::ByLastUsed, [&](std::size_t c, std::size_t, const ItemRecord& record) {
+        return record.has_idle && record.idle_days >= std::get<ByLastUsed>(candidates[c]).days;
+    });
+    tally(ChipKind::BySize, [&](std::size_t c, std::size_t, const ItemRecord& record) {
+        return record.size >= std::get<BySize>(candidates[c]).bytes;
+    });
+    const auto by_keys = [&](std::size_t c, std::size_t i, const ItemRecord& record) {
+        if (drive_of[c]) return (record.drive_bits >> *drive_of[c] & 1) != 0;
+        return prepared_chip_matches(*prepared[c], items[i].item, items[i].keys);
+    };
+    tally(ChipKind::ByText, by_keys);
+    tally(ChipKind::ByDrive, by_keys);
+    return out;
+}
+
+}  // namespace vornix
