@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "main/headless_auto_clean.hpp"
 #include "main/headless_scan.hpp"
 
 namespace vornix {
@@ -15,6 +16,9 @@ int run_main(int argc, char** argv) {
     // A closed output pipe ends the listing quietly instead of killing the process.
     std::signal(SIGPIPE, SIG_IGN);
 
+    if (!args.empty() && args.front() == "--auto-clean") {
+        return run_headless_auto_clean(args, stdout);
+    }
     if (!args.empty() && args.front() == "--scan") {
         return run_headless_scan(std::vector<Path>(args.begin() + 1, args.end()), stdout);
     }

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "store/settings.hpp"
+
 extern char** environ;
 
 namespace vornix::test {
@@ -35,6 +37,21 @@ bool inside_sandbox(const TempDir& sandbox, const std::string& folder) {
         return folder.find("..") == std::string::npos;
     }
     return sandbox.contains(folder);
+}
+
+// An auto-clean over an empty folder list walks every drive and clears what it finds, so it is
+// refused unless the settings the program will read name only folders inside the sandbox.
+void refuse_unsafe_auto_clean(const TempDir& sandbox, const std::string& home) {
+    const std::string file = home + "/Library/Application Support/Vornix/auto.json";
+    const std::optional<Settings> settings = parse_settings(read_text(file));
+    if (!settings || settings->folders.empty()) {
+        throw std::logic_error("refused: an auto-clean without folders walks every drive");
+    }
+    for (const std::string& folder : settings->folders) {
+        if (!inside_sandbox(sandbox, folder)) {
+            throw std::logic_error("refused: auto-clean folder outside the sandbox: " + folder);
+        }
+    }
 }
 
 }  // namespace
@@ -105,6 +122,7 @@ ProgramRun run_vornix(const TempDir& sandbox, const std::vector<std::string>& ar
             }
         }
     }
+    if (!args.empty() && args[0] == "--auto-clean") refuse_unsafe_auto_clean(sandbox, *env["HOME"]);
     return run_program(VORNIX_EXE_PATH, args, sandbox.path(), env);
 }
 

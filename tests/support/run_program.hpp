@@ -1,7 +1,7 @@
 #pragma once
 // Runs the built vornix binary inside a sandbox folder. The helper refuses any command line
-// that could scan or clear outside the sandbox: a scan without folders (every drive), or a
-// folder outside it.
+// that could scan or clear outside the sandbox: a scan or an auto-clean without folders (every
+// drive), or a folder outside it.
 
 #include <map>
 #include <optional>
@@ -25,7 +25,8 @@ ProgramRun run_program(const std::string& program, const std::vector<std::string
                        const std::map<std::string, std::optional<std::string>>& env = {});
 
 // Runs vornix in the sandbox with HOME pointed inside it (unless `env` names another HOME
-// inside it too).
+// inside it too). "--auto-clean" is refused unless the settings file under that HOME lists
+// folders, all inside the sandbox.
 ProgramRun run_vornix(const TempDir& sandbox, const std::vector<std::string>& args,
                       std::map<std::string, std::optional<std::string>> env = {});
 

@@ -1,0 +1,71 @@
+#include "main/headless_auto_clean.hpp"
+
+#include <algorithm>
+#include <chrono>
+
+#include "auto/auto_clean.hpp"
+#include "common/display_text.hpp"
+#include "store/app_folder.hpp"
+#include "store/run_lock.hpp"
+#include "store/settings.hpp"
+
+namespace vornix {
+
+namespace {
+
+std::optional<std::uint64_t> wall_clock_seconds() {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since).count();
+    if (seconds < 0) return std::nullopt;
+    return static_cast<std::uint64_t>(seconds);
+}
+
+}  // namespace
+
+std::string auto_clean_summary_line(const Run& run) {
+    std::string line = "auto-clean: " + std::to_string(run.items) + " items, " +
+                       format_size(run.bytes) + " cleared, " + std::to_string(run.failed) +
+                       " failed";
+    if (run.note) line += " (" + *run.note + ")";
+    line += '\n';
+    return line;
+}
+
+bool auto_clean_due(const std::vector<Run>& history, std::optional<std::uint64_t> now) {
+    const auto newest =
+        std::find_if(history.begin(), history.end(), [](const Run& run) { return run.scheduled; });
+    if (newest == history.end()) return true;
+    if (!now) return false;
+    // A stamp in the future counts as now: the gap is then 0.
+    const std::uint64_t gap = newest->at > *now ? 0 : *now - newest->at;
+    return gap >= AUTO_CLEAN_MIN_GAP;
+}
+
+int run_headless_auto_clean(const std::vector<std::string>& args, std::FILE* out) {
+    const bool force = std::find(args.begin(), args.end(), "--force") != args.end();
+    const Settings settings = load_settings();
+    if (!settings.enabled && !force) return 0;
+
+    // Held until the run is recorded, so that a second run started meanwhile stays out and one
+    // started afterwards sees this run in the history. Without a usable lock file the run goes
+    // ahead as it would without the lock.
+    RunLock lock;
+    if (const std::optional<Path> path = app_file(AUTO_CLEAN_LOCK_FILE_NAME)) {
+        switch (lock.try_lock(*path)) {
+            case LockOutcome::Acquired:
+            case LockOutcome::Unavailable:
+                break;
+            case LockOutcome::Busy:
+                return 0;
+        }
+    }
+
+    if (!force && !auto_clean_due(load_history(), wall_clock_seconds())) return 0;
+    const Run run = run_auto_clean(settings, /*scheduled=*/true);
+    const std::string line = auto_clean_summary_line(run);
+    std::fwrite(line.data(), 1, line.size(), out);
+    std::fflush(out);
+    return 0;
+}
+
+}  // namespace vornix

@@ -1,0 +1,28 @@
+#pragma once
+// `vornix --auto-clean [--force]`: at most one auto-clean without a window, on the main thread.
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/history.hpp"
+
+namespace vornix {
+
+// The least time, in seconds, from the newest scheduled run's start to a new unforced run.
+inline constexpr std::uint64_t AUTO_CLEAN_MIN_GAP = 72000;
+
+// "auto-clean: {} items, {} cleared, {} failed{}\n", the note in " ({})" when there is one.
+std::string auto_clean_summary_line(const Run& run);
+
+// Whether an unforced run is due at `now` (seconds since 1970; absent when the clock reads
+// earlier): judged by the newest scheduled run only.
+bool auto_clean_due(const std::vector<Run>& history, std::optional<std::uint64_t> now);
+
+// The whole mode; `args` are the arguments after the program's path. Prints the summary line
+// to `out` when a run happened and returns the exit status (always 0).
+int run_headless_auto_clean(const std::vector<std::string>& args, std::FILE* out);
+
+}  // namespace vornix

@@ -1,0 +1,29 @@
+#pragma once
+// Where the program keeps its own files: home/Library/Application Support/Vornix. Pure path
+// arithmetic over the home folder; any thread may call.
+
+#include <optional>
+#include <string_view>
+
+#include "common/path.hpp"
+#include "common/result.hpp"
+
+namespace vornix {
+
+inline constexpr std::string_view APP_FOLDER_NAME = "Vornix";
+inline constexpr std::string_view SETTINGS_FILE_NAME = "auto.json";
+inline constexpr std::string_view HISTORY_FILE_NAME = "history.json";
+// Held by a headless auto-clean while it runs, so that a second one stays out.
+inline constexpr std::string_view AUTO_CLEAN_LOCK_FILE_NAME = "auto-clean.lock";
+
+// Absent when there is no home folder: then nothing is read from or written to it.
+std::optional<Path> app_folder();
+
+// The named file inside the application folder; absent without a home folder.
+std::optional<Path> app_file(std::string_view name);
+
+// Creates `folder` and any missing parents (0777 narrowed by the umask); fails with the system's
+// error text when it does not exist as a folder afterwards.
+Status make_folders(const Path& folder);
+
+}  // namespace vornix

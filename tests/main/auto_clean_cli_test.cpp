@@ -1,0 +1,233 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "main/headless_auto_clean.hpp"
+#include "store/history.hpp"
+#include "store/settings.hpp"
+#include "support/run_program.hpp"
+
+namespace vornix {
+namespace {
+
+using test::days_ago;
+using test::exists_no_follow;
+using test::read_text;
+using test::run_vornix;
+using test::TempDir;
+using test::write_text;
+
+using HistoryRun = vornix::Run;
+
+constexpr std::uint64_t MIB = 1'048'576;
+
+TEST(AutoCleanDue, NewestScheduledRunDecides) {
+    const HistoryRun window{72'500, false, 0, 0, 0, {}};
+    const HistoryRun scheduled{1000, true, 0, 0, 0, {}};
+    const HistoryRun older{10, true, 0, 0, 0, {}};
+    EXPECT_TRUE(auto_clean_due({}, 5));
+    EXPECT_TRUE(auto_clean_due({}, std::nullopt));
+    EXPECT_TRUE(auto_clean_due({window}, 1));
+    EXPECT_FALSE(auto_clean_due({scheduled, older}, 72'999));
+    EXPECT_TRUE(auto_clean_due({scheduled, older}, 73'000));
+    EXPECT_FALSE(auto_clean_due({window, scheduled}, 72'999));
+    EXPECT_TRUE(auto_clean_due({window, scheduled}, 73'000));
+    // A stamp in the future: not due until the clock has passed it by the whole gap.
+    EXPECT_FALSE(auto_clean_due({scheduled}, 500));
+    EXPECT_FALSE(auto_clean_due({scheduled}, std::nullopt));
+}
+
+TEST(AutoCleanSummaryLine, CountsSizeAndNote) {
+    EXPECT_EQ(auto_clean_summary_line({1, true, 0, 0, 0, {}}),
+              "auto-clean: 0 items, 0 B cleared, 0 failed\n");
+    EXPECT_EQ(auto_clean_summary_line({1, true, 3, 1536, 1, "disk full"}),
+              "auto-clean: 3 items, 1.50 KB cleared, 1 failed (disk full)\n");
+}
+
+std::uint64_t now_seconds() {
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                          std::chrono::system_clock::now().time_since_epoch())
+                                          .count());
+}
+
+// A sandbox with a home folder, a project tree with one old `node_modules` of 2 MiB, and the
+// settings that point auto-clean at that tree only.
+class AutoCleanCli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::write_file(code() + "/web/package.json", 10, days_ago(100));
+        test::write_file(leftover() + "/pkg/index.js", 2 * MIB);
+        test::mkdirp(home());
+    }
+
+    std::string home() const { return sandbox / "home"; }
+    std::string code() const { return sandbox / "code"; }
+    std::string leftover() const { return code() + "/web/node_modules"; }
+    std::string app_folder() const { return home() + "/Library/Application Support/Vornix"; }
+
+    void write_settings(bool enabled, bool permanent = true, std::uint64_t days = 30) {
+        Settings settings;
+        settings.enabled = enabled;
+        settings.permanent = permanent;
+        settings.days = days;
+        settings.folders = {code()};
+        write_text(app_folder() + "/auto.json", *settings_text(settings));
+    }
+    void write_history(const std::vector<HistoryRun>& runs) {
+        write_text(app_folder() + "/history.json", history_text(runs));
+    }
+    std::optional<std::vector<HistoryRun>> history() const {
+        if (!exists_no_follow(app_folder() + "/history.json")) return std::nullopt;
+        return parse_history(read_text(app_folder() + "/history.json"));
+    }
+
+    test::ProgramRun auto_clean(std::vector<std::string> extra = {}) {
+        std::vector<std::string> args{"--auto-clean"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        // Any Trash the run uses lies in the sandbox too.
+        return run_vornix(sandbox, args, {{"XDG_DATA_HOME", home() + "/.local/share"}});
+    }
+
+    void expect_nothing_happened(const test::ProgramRun& run) {
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(exists_no_follow(leftover()));
+    }
+
+    TempDir sandbox;
+};
+
+TEST_F(AutoCleanCli, HelperRefusesARunThatCouldLeaveTheSandbox) {
+    EXPECT_THROW(auto_clean({"--force"}), std::logic_error);  // no settings: every drive
+    Settings settings;
+    write_text(app_folder() + "/auto.json", *settings_text(settings));
+    EXPECT_THROW(auto_clean({"--force"}), std::logic_error);
+    settings.folders = {code(), "/tmp"};
+    write_text(app_folder() + "/auto.json", *settings_text(settings));
+    EXPECT_THROW(auto_clean({"--force"}), std::logic_error);
+    settings.folders = {code(), code() + "/../.."};
+    write_text(app_folder() + "/auto.json", *settings_text(settings));
+    EXPECT_THROW(auto_clean({"--force"}), std::logic_error);
+    EXPECT_TRUE(exists_no_follow(leftover()));
+}
+
+TEST_F(AutoCleanCli, SwitchedOffDoesNothing) {
+    write_settings(false);
+    expect_nothing_happened(auto_clean());
+    EXPECT_FALSE(history().has_value());
+}
+
+TEST_F(AutoCleanCli, ForceAnywhereRunsAndRecordsAScheduledRun) {
+    write_settings(false);
+    const std::uint64_t before = now_seconds();
+    const test::ProgramRun run = auto_clean({"elsewhere", "--force"});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, "auto-clean: 1 items, 2.00 MB cleared, 0 failed\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_FALSE(exists_no_follow(leftover()));
+    EXPECT_TRUE(exists_no_follow(code() + "/web/package.json"));
+    const auto runs = history();
+    ASSERT_TRUE(runs.has_value());
+    ASSERT_EQ(runs->size(), 1u);
+    EXPECT_EQ((*runs)[0], (HistoryRun{(*runs)[0].at, true, 1, 2 * MIB, 0, {}}));
+    EXPECT_GE((*runs)[0].at, before);
+}
+
+TEST_F(AutoCleanCli, ClearsToTheTrashUnlessPermanent) {
+    write_settings(true, /*permanent=*/false);
+    const test::ProgramRun run = auto_clean();
+    EXPECT_EQ(run.out, "auto-clean: 1 items, 2.00 MB cleared, 0 failed\n");
+    EXPECT_FALSE(exists_no_follow(leftover()));
+    EXPECT_TRUE(exists_no_follow(home() + "/.local/share/Trash/files/node_modules/pkg/index.js"));
+}
+
+TEST_F(AutoCleanCli, NothingSelectedStillPrintsAndRecords) {
+    write_settings(true, true, 1000);
+    const test::ProgramRun run = auto_clean();
+    EXPECT_EQ(run.out, "auto-clean: 0 items, 0 B cleared, 0 failed\n");
+    EXPECT_TRUE(exists_no_follow(leftover()));
+    ASSERT_TRUE(history().has_value());
+    EXPECT_EQ(history()->size(), 1u);
+}
+
+TEST_F(AutoCleanCli, DueRuleLooksAtTheNewestScheduledRun) {
+    const std::uint64_t now = now_seconds();
+    const HistoryRun kept_run{now - 5 * 86400, false, 0, 0, 0, "old"};
+    struct Case {
+        const char* name;
+        std::vector<HistoryRun> runs;
+        bool runs_now;
+    };
+    // A few seconds of margin on each side of the gap: the program reads the clock later.
+    const Case cases[] = {
+        {"recent scheduled run", {{now - 71'990, true, 0, 0, 0, {}}, kept_run}, false},
+        {"gap passed", {{now - 72'010, true, 0, 0, 0, {}}, kept_run}, true},
+        {"window run in front",
+         {{now, false, 0, 0, 0, {}}, {now - 72'010, true, 0, 0, 0, {}}},
+         true},
+        {"old window run in front",
+         {{now - 90'000, false, 0, 0, 0, {}}, {now - 100, true, 0, 0, 0, {}}},
+         false},
+        {"stamp in the future", {{now + 100'000, true, 0, 0, 0, {}}}, false},
+        {"only window runs", {kept_run}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::write_file(leftover() + "/pkg/index.js", 2 * MIB);
+        write_settings(true);
+        write_history(c.runs);
+        const test::ProgramRun run = auto_clean();
+        EXPECT_EQ(run.exit_code, 0);
+        if (c.runs_now) {
+            EXPECT_EQ(run.out, "auto-clean: 1 items, 2.00 MB cleared, 0 failed\n");
+            ASSERT_TRUE(history().has_value());
+            EXPECT_EQ(history()->size(), c.runs.size() + 1);
+        } else {
+            expect_nothing_happened(run);
+            EXPECT_EQ(history(), c.runs);
+        }
+    }
+}
+
+TEST_F(AutoCleanCli, ForceSkipsTheDueRule) {
+    write_settings(true);
+    write_history({{now_seconds(), true, 0, 0, 0, {}}});
+    EXPECT_EQ(auto_clean({"--force"}).out, "auto-clean: 1 items, 2.00 MB cleared, 0 failed\n");
+    EXPECT_EQ(history()->size(), 2u);
+}
+
+TEST_F(AutoCleanCli, RunWhileAnotherHoldsTheLockExitsQuietly) {
+    write_settings(true);
+    test::mkdirp(app_folder());
+    const std::string lock_file = app_folder() + "/auto-clean.lock";
+    const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    expect_nothing_happened(auto_clean({"--force"}));
+    EXPECT_FALSE(history().has_value());
+    ::close(fd);
+
+    EXPECT_EQ(auto_clean().out, "auto-clean: 1 items, 2.00 MB cleared, 0 failed\n");
+}
+
+TEST_F(AutoCleanCli, TwoRunsStartedTogetherRunOnce) {
+    write_settings(true);
+    test::ProgramRun first, second;
+    std::thread other([&] { second = auto_clean(); });
+    first = auto_clean();
+    other.join();
+    EXPECT_EQ(first.exit_code, 0);
+    EXPECT_EQ(second.exit_code, 0);
+    EXPECT_EQ(first.out + second.out, "auto-clean: 1 items, 2.00 MB cleared, 0 failed\n");
+    ASSERT_TRUE(history().has_value());
+    EXPECT_EQ(history()->size(), 1u);
+}
+
+}  // namespace
+}  // namespace vornix
