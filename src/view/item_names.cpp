@@ -5,16 +5,21 @@
 
 namespace vornix {
 
-std::pair<std::string, std::string> project_and_name(const ScanItem& item) {
-    switch (item.category) {
+bool is_project_leftover(Category category) {
+    switch (category) {
         case Category::Deps:
         case Category::Build:
         case Category::Cache:
-            break;
+            return true;
         case Category::Global:
         case Category::Installer:
-            return {item.name, std::string()};
+            return false;
     }
+    return false;
+}
+
+std::pair<std::string, std::string> project_and_name(const ScanItem& item) {
+    if (!is_project_leftover(item.category)) return {item.name, std::string()};
     const auto components = path_components(item.path);
     std::string project;
     if (components.size() >= 2) {

@@ -1,0 +1,46 @@
+#pragma once
+// The filters that search mode offers: rebuilt from nothing on every frame in search mode, on
+// the main thread; the keyboard and the chip operations read the last list by index.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "scanner/drives.hpp"
+#include "view/filter_chip.hpp"
+#include "view/view_item.hpp"
+
+namespace vornix {
+
+struct FilterSuggestion {
+    FilterChip chip;
+    std::uint64_t count = 0;  // items listed with this filter in place
+    std::uint64_t bytes = 0;  // their total size
+};
+
+// What one rebuild reads of the main view.
+struct SuggestionInputs {
+    std::string_view query;                   // the typed text, as typed
+    std::span<const FilterChip> chips;        // the active chips
+    std::optional<std::size_t> editing_chip;  // index into `chips`; past the end means none
+    std::span<const ViewItem> items;
+    std::span<const Drive> drives;
+};
+
+// The frame stage: replaces `suggestions` and keeps `highlighted` within the new list (none
+// when the list is empty).
+void build_filter_suggestions(const SuggestionInputs& inputs,
+                              std::vector<FilterSuggestion>& suggestions,
+                              std::optional<std::size_t>& highlighted);
+
+// False for age and size chips and for chips whose lower-cased criteria text starts with
+// `query` (already trimmed and lower-cased); true otherwise.
+bool misses_query_prefix(std::string_view query, const FilterChip& chip);
+
+// Stable: the suggestions that do not miss the prefix first.
+void sort_suggestions(std::string_view query, std::vector<FilterSuggestion>& suggestions);
+
+}  // namespace vornix

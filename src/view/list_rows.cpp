@@ -1,0 +1,54 @@
+#include "view/list_rows.hpp"
+
+#include <array>
+
+#include "view/chip_filter.hpp"
+
+namespace vornix {
+
+void rebuild_list_rows(std::span<const ViewItem> items, std::span<const FilterChip> chips,
+                       std::vector<ListRow>& rows, std::optional<std::size_t>& cursor) {
+    rows.clear();
+    if (items.empty()) {
+        cursor.reset();
+        return;
+    }
+    // One pass sorts the listed items into their groups, in item order within each.
+    const ChipFilter filter(chips);
+    std::array<std::vector<std::size_t>, RESULT_GROUP_COUNT> listed;
+    std::array<std::uint64_t, RESULT_GROUP_COUNT> bytes{};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!filter.passes(items[i])) continue;
+        const auto group = static_cast<std::size_t>(result_group(items[i].item));
+        listed[group].push_back(i);
+        bytes[group] += items[i].item.size;
+    }
+    std::size_t total = 0;
+    for (const auto& indices : listed) total += indices.empty() ? 0 : indices.size() + 1;
+    rows.reserve(total);
+    for (const ResultGroup group : RESULT_GROUPS) {
+        const auto& indices = listed[static_cast<std::size_t>(group)];
+        if (indices.empty()) continue;
+        rows.emplace_back(
+            GroupHeader{group, indices.size(), bytes[static_cast<std::size_t>(group)]});
+        for (const std::size_t index : indices) rows.emplace_back(ItemRow{index});
+    }
+    repair_cursor(rows, cursor);
+}
+
+void repair_cursor(std::span<const ListRow> rows, std::optional<std::size_t>& cursor) {
+    const ItemRow* first = nullptr;
+    for (const ListRow& row : rows) {
+        const auto* item = std::get_if<ItemRow>(&row);
+        if (item == nullptr) continue;
+        if (cursor && item->index == *cursor) return;
+        if (first == nullptr) first = item;
+    }
+    if (first != nullptr) {
+        cursor = first->index;
+    } else {
+        cursor.reset();
+    }
+}
+
+}  // namespace vornix

@@ -1,0 +1,47 @@
+#pragma once
+// Small builders for result items in view tests.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/path.hpp"
+#include "view/view_item.hpp"
+
+namespace vornix::testing {
+
+struct ItemSpec {
+    std::string path;
+    Category category = Category::Deps;
+    std::string label = "Node.js";
+    std::uint64_t size = 1;
+    std::optional<std::uint64_t> idle_days = std::nullopt;
+    bool suggested = false;
+    bool review = false;
+};
+
+inline ScanItem scan_item(const ItemSpec& spec) {
+    ScanItem item;
+    item.path = spec.path;
+    item.name = std::string(path_file_name(spec.path).value_or(""));
+    item.label = spec.label;
+    item.size = spec.size;
+    item.idle_days = spec.idle_days;
+    item.suggested = spec.suggested;
+    item.review = spec.review;
+    item.category = spec.category;
+    return item;
+}
+
+inline ViewItem view_item(const ItemSpec& spec) {
+    return ViewItem(scan_item(spec), false);
+}
+
+inline std::vector<ViewItem> view_items(const std::vector<ItemSpec>& specs) {
+    std::vector<ViewItem> items;
+    for (const ItemSpec& spec : specs) items.push_back(view_item(spec));
+    return items;
+}
+
+}  // namespace vornix::testing
