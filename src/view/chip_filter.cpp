@@ -12,7 +12,7 @@ PreparedChip::PreparedChip(FilterChip filter_chip) : chip(std::move(filter_chip)
         const std::string lower = unicode_lower(text->text);
         for (const std::string_view piece : split_white_space(lower)) pieces.emplace_back(piece);
     } else if (const auto* drive = std::get_if<ByDrive>(&chip)) {
-        path_key = vornix::path_key(drive->path);
+        path_key = path_prefix_key(drive->path);
     }
 }
 
@@ -21,18 +21,18 @@ bool prepared_chip_matches(const PreparedChip& chip, const ScanItem& item, const
         Overloaded{
             [&](const ByText&) {
                 for (const std::string& piece : chip.pieces) {
-                    if (keys.search_text.find(piece) == std::string::npos) return false;
+                    if (keys.search_text().find(piece) == std::string::npos) return false;
                 }
                 return true;
             },
             [&](const BySection& c) { return result_group(item) == c.group; },
-            [&](const ByLanguage& c) { return item.label == c.label; },
+            [&](const ByLanguage& c) { return keys.label() == c.label; },
             [&](const ByType& c) { return item.category == c.category; },
             [&](const ByLastUsed& c) { return item.idle_days && *item.idle_days >= c.days; },
             [&](const BySize& c) { return item.size >= c.bytes; },
-            [&](const ByDrive&) { return keys.path_key.starts_with(chip.path_key); },
+            [&](const ByDrive&) { return keys.path_key().starts_with(chip.path_key); },
             [&](const ByProject& c) {
-                return is_project_leftover(item.category) && keys.project == c.name;
+                return is_project_leftover(item.category) && keys.project() == c.name;
             },
         },
         chip.chip);
@@ -73,12 +73,12 @@ std::uint8_t ChipFilter::kind_mask(const ViewItem& item) const {
 }
 
 bool chip_matches(const FilterChip& chip, const ScanItem& item) {
-    return prepared_chip_matches(PreparedChip(chip), item, item_keys(item));
+    return prepared_chip_matches(PreparedChip(chip), item, ItemKeys(item));
 }
 
 bool passes_chips(std::span<const FilterChip> chips, const ScanItem& item) {
     if (chips.empty()) return true;
-    return ChipFilter(chips).passes(item, item_keys(item));
+    return ChipFilter(chips).passes(item, ItemKeys(item));
 }
 
 bool passes_chips(std::span<const FilterChip> chips, const ViewItem& item) {

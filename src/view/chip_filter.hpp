@@ -21,7 +21,7 @@ struct PreparedChip {
 
     FilterChip chip;
     std::vector<std::string> pieces;  // ByText: the lower-cased text split at white space
-    std::string path_key;             // ByDrive: path_key of the drive path
+    std::string path_key;             // ByDrive: path_prefix_key of the drive path
 };
 
 bool prepared_chip_matches(const PreparedChip& chip, const ScanItem& item, const ItemKeys& keys);
@@ -39,11 +39,12 @@ class ChipFilter {
 
     bool has_kind(ChipKind kind) const { return !by_kind_[static_cast<std::size_t>(kind)].empty(); }
 
+    // Every ByText chip passes, or for another kind at least one chip passes, or there is none.
+    bool kind_passes(std::size_t kind, const ScanItem& item, const ItemKeys& keys) const;
+
     static constexpr std::uint8_t ALL_KINDS = 0xff;
 
   private:
-    bool kind_passes(std::size_t kind, const ScanItem& item, const ItemKeys& keys) const;
-
     std::array<std::vector<PreparedChip>, CHIP_KIND_COUNT> by_kind_;
 };
 

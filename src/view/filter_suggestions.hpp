@@ -11,6 +11,7 @@
 
 #include "scanner/drives.hpp"
 #include "view/filter_chip.hpp"
+#include "view/item_records.hpp"
 #include "view/view_item.hpp"
 
 namespace vornix {
@@ -33,6 +34,12 @@ struct SuggestionInputs {
 // The frame stage: replaces `suggestions` and keeps `highlighted` within the new list (none
 // when the list is empty).
 void build_filter_suggestions(const SuggestionInputs& inputs,
+                              std::vector<FilterSuggestion>& suggestions,
+                              std::optional<std::size_t>& highlighted);
+
+// The same from records already gathered for this frame from `inputs.items` and
+// `inputs.chips`, with `inputs.editing_chip` left out.
+void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords& records,
                               std::vector<FilterSuggestion>& suggestions,
                               std::optional<std::size_t>& highlighted);
 

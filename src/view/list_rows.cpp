@@ -8,20 +8,24 @@ namespace vornix {
 
 void rebuild_list_rows(std::span<const ViewItem> items, std::span<const FilterChip> chips,
                        std::vector<ListRow>& rows, std::optional<std::size_t>& cursor) {
+    rebuild_list_rows(ItemRecords(items, chips, std::nullopt), rows, cursor);
+}
+
+void rebuild_list_rows(const ItemRecords& records, std::vector<ListRow>& rows,
+                       std::optional<std::size_t>& cursor) {
     rows.clear();
-    if (items.empty()) {
+    const std::vector<ItemRecord>& all = records.records();
+    if (all.empty()) {
         cursor.reset();
         return;
     }
     // One pass sorts the listed items into their groups, in item order within each.
-    const ChipFilter filter(chips);
     std::array<std::vector<std::size_t>, RESULT_GROUP_COUNT> listed;
     std::array<std::uint64_t, RESULT_GROUP_COUNT> bytes{};
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!filter.passes(items[i])) continue;
-        const auto group = static_cast<std::size_t>(result_group(items[i].item));
-        listed[group].push_back(i);
-        bytes[group] += items[i].item.size;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].mask != ChipFilter::ALL_KINDS) continue;
+        listed[all[i].group].push_back(i);
+        bytes[all[i].group] += all[i].size;
     }
     std::size_t total = 0;
     for (const auto& indices : listed) total += indices.empty() ? 0 : indices.size() + 1;

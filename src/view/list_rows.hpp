@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "view/filter_chip.hpp"
+#include "view/item_records.hpp"
 #include "view/result_group.hpp"
 #include "view/view_item.hpp"
 
@@ -34,6 +35,10 @@ using ListRow = std::variant<GroupHeader, ItemRow>;
 // pass `chips`, then repairs `cursor`.
 void rebuild_list_rows(std::span<const ViewItem> items, std::span<const FilterChip> chips,
                        std::vector<ListRow>& rows, std::optional<std::size_t>& cursor);
+
+// The same from records already gathered for this frame (their `mask` is against the chips).
+void rebuild_list_rows(const ItemRecords& records, std::vector<ListRow>& rows,
+                       std::optional<std::size_t>& cursor);
 
 // Keeps `cursor` when an item row carries it; otherwise moves it to the first item row, or to
 // none when there is none.

@@ -2,31 +2,56 @@
 // One entry of the result list. The main view owns its list of them and changes it only on the
 // main thread.
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "scanner/scan_item.hpp"
 
 namespace vornix {
 
-// What filtering reads of an item, worked out once when the item enters the list so that every
-// frame need not: the item's project part, its lower-cased search text and its path in a form
-// where a component-wise prefix is a plain string prefix.
-struct ItemKeys {
-    std::string project;      // the first name of project_and_name
-    std::string search_text;  // "{project} {name} {label} {type name}", lower-cased
-    std::string path_key;     // path_key(ScanItem.path)
-};
-
-ItemKeys item_keys(const ScanItem& item);
-
 // Each component followed by "/" (the root component is empty), so that one path begins with
-// another component by component exactly when its key begins with the other's key.
-std::string path_key(std::string_view path);
+// another, component by component, exactly when its key begins with the other's key.
+std::string path_prefix_key(std::string_view path);
+
+// What filtering reads of an item, worked out once when the item enters the list rather than
+// on every frame. The texts are stored inside the record when they fit, so that a frame's
+// passes over a list sorted by size read memory in order instead of chasing scattered
+// allocations.
+class ItemKeys {
+  public:
+    ItemKeys() = default;
+    explicit ItemKeys(const ScanItem& item);
+
+    std::string_view project() const { return part(0); }  // first name of project_and_name
+    std::string_view label() const { return part(1); }    // ScanItem.label
+    // "{project} {name} {label} {type name}", lower-cased.
+    std::string_view search_text() const { return part(2); }
+    std::string_view path_key() const { return part(3); }       // path_prefix_key(ScanItem.path)
+    std::size_t project_hash() const { return project_hash_; }  // std::hash of project()
+    std::size_t label_hash() const { return label_hash_; }
+
+  private:
+    static constexpr std::size_t PARTS = 4;
+    static constexpr std::size_t INLINE_CAPACITY = 176;
+
+    std::string_view part(std::size_t i) const {
+        const char* data = spilled_.empty() ? inline_.data() : spilled_.data();
+        return {data + starts_[i], starts_[i + 1] - starts_[i]};
+    }
+
+    std::array<std::uint32_t, PARTS + 1> starts_{};
+    std::size_t project_hash_ = 0;
+    std::size_t label_hash_ = 0;
+    std::array<char, INLINE_CAPACITY> inline_{};
+    std::string spilled_;  // all parts, when together they do not fit inline
+};
 
 struct ViewItem {
     ViewItem() : ViewItem(ScanItem{}, false) {}
     ViewItem(ScanItem scan_item, bool is_checked)
-        : item(std::move(scan_item)), checked(is_checked), keys(item_keys(item)) {}
+        : item(std::move(scan_item)), checked(is_checked), keys(item) {}
 
     ScanItem item;  // not changed once listed: `keys` is derived from it
     bool checked = false;

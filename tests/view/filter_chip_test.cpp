@@ -134,7 +134,7 @@ TEST(PathKey, PrefixOfKeysIsPrefixOfComponents) {
                                  "/Volumes/Data/src/x"};
     for (const std::string& path : paths) {
         for (const std::string& prefix : paths) {
-            EXPECT_EQ(path_key(path).starts_with(path_key(prefix)), path_starts_with(path, prefix))
+            EXPECT_EQ(path_prefix_key(path).starts_with(path_prefix_key(prefix)), path_starts_with(path, prefix))
                 << path << " / " << prefix;
         }
     }

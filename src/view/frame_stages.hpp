@@ -1,0 +1,46 @@
+#pragma once
+// The stages that every frame of the main window runs before anything is drawn, in order: the
+// palette and the dark flag, the list rows with the cursor repair, and in search mode the
+// filter suggestions. Main thread only. The controller hands in the main view's fields; the
+// items are gathered once and shared by the stages.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "scanner/drives.hpp"
+#include "view/filter_chip.hpp"
+#include "view/filter_suggestions.hpp"
+#include "view/list_rows.hpp"
+#include "view/palette.hpp"
+#include "view/view_item.hpp"
+
+namespace vornix {
+
+// What a frame reads of the main view.
+struct FrameInputs {
+    std::string_view mode;  // Settings.mode
+    WindowAppearance appearance;
+    std::span<const ViewItem> items;
+    std::span<const FilterChip> chips;
+    bool search_mode = false;
+    std::string_view query;
+    std::optional<std::size_t> editing_chip;
+    std::span<const Drive> drives;
+};
+
+// The fields of the main view that a frame writes (the cursor and the highlight are read too).
+struct FrameOutputs {
+    bool& dark;
+    std::vector<ListRow>& list_rows;
+    std::optional<std::size_t>& cursor;
+    std::vector<FilterSuggestion>& suggestions;  // left alone outside search mode
+    std::optional<std::size_t>& highlighted_suggestion;
+};
+
+// Returns the frame's palette for the renderers.
+Palette run_view_frame_stages(const FrameInputs& inputs, const FrameOutputs& outputs);
+
+}  // namespace vornix
