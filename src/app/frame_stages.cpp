@@ -1,16 +1,16 @@
 #include "app/frame_stages.hpp"
 
+#include "view/frame_stages.hpp"
+
 namespace vornix {
 
 Palette run_frame_stages(Vornix& view) {
-    const Palette palette = theme_palette(view.settings.mode, view.shell->appearance(), view.dark);
-    rebuild_list_rows(view.items, view.chips, view.list_rows, view.cursor);
-    if (view.search_mode) {
-        const SuggestionInputs inputs{view.query, view.chips, view.editing_chip, view.items,
-                                      view.drives};
-        build_filter_suggestions(inputs, view.suggestions, view.highlighted_suggestion);
-    }
-    return palette;
+    const FrameInputs inputs{
+        view.settings.mode, view.shell->appearance(), view.items, view.chips, view.search_mode,
+        view.query,         view.editing_chip,        view.drives};
+    const FrameOutputs outputs{view.dark, view.list_rows, view.cursor, view.suggestions,
+                               view.highlighted_suggestion};
+    return run_view_frame_stages(inputs, outputs);
 }
 
 }  // namespace vornix

@@ -4,7 +4,7 @@ namespace vornix {
 
 KeptPaths::KeptPaths(const std::vector<Path>& keep) {
     keys_.reserve(keep.size());
-    for (const Path& kept : keep) keys_.push_back(path_key(kept));
+    for (const Path& kept : keep) keys_.push_back(path_prefix_key(kept));
 }
 
 bool KeptPaths::covers_key(std::string_view key) const {

@@ -17,8 +17,8 @@ class KeptPaths {
   public:
     explicit KeptPaths(const std::vector<Path>& keep);
 
-    bool covers(const ViewItem& item) const { return covers_key(item.keys.path_key); }
-    bool covers_path(std::string_view path) const { return covers_key(path_key(path)); }
+    bool covers(const ViewItem& item) const { return covers_key(item.keys.path_key()); }
+    bool covers_path(std::string_view path) const { return covers_key(path_prefix_key(path)); }
 
   private:
     bool covers_key(std::string_view key) const;

@@ -172,8 +172,7 @@ bool list_mode_key(Vornix& view, const KeyEvent& event) {
             return true;
         }
         if (key == "k") {
-            // toggle_keep redraws by itself; the handler's own redraw follows.
-            if (has_cursor_item) toggle_keep(view, *view.cursor);
+            if (has_cursor_item) change_keep(view, *view.cursor);
             return true;
         }
     }

@@ -26,13 +26,13 @@ bool larger(const ViewItem& a, const ViewItem& b) {
 // The cursor item's path key, remembered across a change of the item list.
 std::optional<std::string> cursor_key(const Vornix& view) {
     if (!view.cursor || *view.cursor >= view.items.size()) return std::nullopt;
-    return view.items[*view.cursor].keys.path_key;
+    return std::string(view.items[*view.cursor].keys.path_key());
 }
 
 std::optional<std::size_t> index_of_key(const Vornix& view, const std::optional<std::string>& key) {
     if (!key) return std::nullopt;
     for (std::size_t i = 0; i < view.items.size(); ++i) {
-        if (view.items[i].keys.path_key == *key) return i;
+        if (view.items[i].keys.path_key() == *key) return i;
     }
     return std::nullopt;
 }
@@ -94,11 +94,14 @@ bool poll_scan(Vornix& view) {
 void apply_cleared(Vornix& view, Cleared& event) {
     view.operation_label.reset();
     const std::optional<std::string> remembered = cursor_key(view);
-    std::unordered_set<std::string> gone;
+    std::unordered_set<std::string_view> gone;
     gone.reserve(event.cleared.size());
-    for (const std::string& path : event.cleared) gone.insert(path_key(path));
+    std::vector<std::string> keys;
+    keys.reserve(event.cleared.size());
+    for (const std::string& path : event.cleared) keys.push_back(path_prefix_key(path));
+    for (const std::string& key : keys) gone.insert(key);
     std::erase_if(view.items,
-                  [&](const ViewItem& item) { return gone.contains(item.keys.path_key); });
+                  [&](const ViewItem& item) { return gone.contains(item.keys.path_key()); });
     view.cursor = index_of_key(view, remembered);
 
     const std::string count = std::to_string(event.cleared.size());

@@ -55,7 +55,11 @@ void toggle_cursor_item(Vornix& view, std::size_t index) {
 }
 
 void toggle_keep(Vornix& view, std::size_t index) {
-    if (index >= view.items.size()) return;
+    if (change_keep(view, index)) request_redraw(view);
+}
+
+bool change_keep(Vornix& view, std::size_t index) {
+    if (index >= view.items.size()) return false;
     const Path path = view.items[index].item.path;
     std::vector<Path>& keep = view.settings.keep;
     const auto covers = [&](const Path& kept) { return path_starts_with(path, kept); };
@@ -69,7 +73,7 @@ void toggle_keep(Vornix& view, std::size_t index) {
     for (ViewItem& item : view.items) {
         if (kept.covers(item)) item.checked = false;
     }
-    request_redraw(view);
+    return true;
 }
 
 void keep_cursor_item(Vornix& view, std::size_t index) {

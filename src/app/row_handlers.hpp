@@ -34,6 +34,8 @@ void toggle_cursor_item(Vornix& view, std::size_t index);
 // Keeps the item's project folder, or un-keeps every kept path the item lies under; saves the
 // settings, drops the preview and unchecks every kept item. Nothing for a stale index.
 void toggle_keep(Vornix& view, std::size_t index);
+// The same without the redraw; false for a stale index.
+bool change_keep(Vornix& view, std::size_t index);
 void keep_cursor_item(Vornix& view, std::size_t index);
 
 // No redraw.
