@@ -91,7 +91,7 @@ void remove_update_leftovers_beside(const Path& bundle);
 // Wraps an element handler so that it runs only while the view exists.
 template <class Action>
 auto bind_to_view(ViewRef view, Action action) {
-    return [view = std::move(view), action = std::move(action)](auto&&... args) mutable {
+    return [view = std::move(view), action = std::move(action)](auto&&... args) {
         if (const std::shared_ptr<Vornix> strong = view.lock()) {
             action(*strong, std::forward<decltype(args)>(args)...);
         }
