@@ -142,7 +142,8 @@ class AppTest : public ::testing::Test {
     // Scans only drives whose switched-on mounts all lie in the sandbox.
     void scan_drives(Vornix& view, std::vector<Drive> drives) {
         for (std::size_t i = 0; i < drives.size(); ++i) {
-            const bool on = drives.size() == view.drive_enabled.size() ? view.drive_enabled[i] : true;
+            const bool on =
+                drives.size() == view.drive_enabled.size() ? view.drive_enabled[i] : true;
             if (on) require_inside(drives[i].mount);
         }
         if (view.scan) abandoned_.push_back(*view.scan);

@@ -25,12 +25,13 @@ class Commands : public AppTest {
 };
 
 TEST_F(Commands, ClearAlertTexts) {
-    EXPECT_EQ(clear_alert(2, 2048, true),
-              (Alert{AlertLevel::Warning, "Permanently delete 2 items (2.00 KB)?",
-                     "This skips the bin and can't be undone.",
-                     {"Delete permanently", "Cancel"}}));
+    EXPECT_EQ(clear_alert(2, 2048, true), (Alert{AlertLevel::Warning,
+                                                 "Permanently delete 2 items (2.00 KB)?",
+                                                 "This skips the bin and can't be undone.",
+                                                 {"Delete permanently", "Cancel"}}));
     EXPECT_EQ(clear_alert(3, 1000, false),
-              (Alert{AlertLevel::Warning, "Move 3 items (1000 B) to the Trash?",
+              (Alert{AlertLevel::Warning,
+                     "Move 3 items (1000 B) to the Trash?",
                      "Everything listed comes back when you reinstall or rebuild. You can restore "
                      "it until you empty the bin.",
                      {"Move to Trash", "Cancel"}}));
@@ -43,7 +44,8 @@ TEST_F(Commands, ClearAlertTexts) {
     settings.permanent = false;
     settings.days = 7;
     EXPECT_EQ(auto_clean_now_alert(settings),
-              (Alert{AlertLevel::Warning, "Run auto-clean now?",
+              (Alert{AlertLevel::Warning,
+                     "Run auto-clean now?",
                      "Vornix will scan, then move to the Trash everything that matches your rules "
                      "(unused for 7+ days).",
                      {"Run now", "Cancel"}}));

@@ -35,7 +35,9 @@ class FakeShell : public Shell {
     void reveal_path(const Path& path) override { revealed.push_back(path); }
     void quit() override { ++quits; }
     void scroll_to_top(ScrollList list) override { scrolls.push_back({list, std::nullopt}); }
-    void scroll_to_row(ScrollList list, std::size_t row) override { scrolls.push_back({list, row}); }
+    void scroll_to_row(ScrollList list, std::size_t row) override {
+        scrolls.push_back({list, row});
+    }
     void focus(const FocusHandle&) override { ++focuses; }
     void perform_title_bar_double_click() override { ++title_bar_actions; }
     void schedule(std::chrono::milliseconds delay, std::function<void()> task) override {

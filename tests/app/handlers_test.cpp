@@ -18,10 +18,11 @@ class Handlers : public AppTest {
     void SetUp() override {
         AppTest::SetUp();
         view = bare_view();
-        view->items = view_items({{"/work/app/node_modules", Category::Deps, "Node.js", 40, 90, true},
-                                  {"/work/app/.next", Category::Build, "Next.js", 30, 90, true},
-                                  {"/work/lib/node_modules", Category::Deps, "Node.js", 20, 90, true},
-                                  {"/work/target", Category::Build, "Rust", 10}});
+        view->items =
+            view_items({{"/work/app/node_modules", Category::Deps, "Node.js", 40, 90, true},
+                        {"/work/app/.next", Category::Build, "Next.js", 30, 90, true},
+                        {"/work/lib/node_modules", Category::Deps, "Node.js", 20, 90, true},
+                        {"/work/target", Category::Build, "Rust", 10}});
         run_frame_stages(*view);
         shell->forget_calls();
     }
