@@ -22,7 +22,7 @@ struct Candidates {
     std::size_t parsed = 0;  // the leading ones read from the typed text
 };
 
-Candidates candidates(std::string_view q, std::optional<ChipKind> only, SuggestionCounter& counter,
+Candidates candidates(std::string_view q, std::optional<ChipKind> only, const ItemRecords& records,
                       std::span<const Drive> drives) {
     std::vector<FilterChip> out = parse_filter_value(q, only);
     const std::size_t parsed = out.size();
@@ -32,7 +32,7 @@ Candidates candidates(std::string_view q, std::optional<ChipKind> only, Suggesti
         for (const ResultGroup group : RESULT_GROUPS) out.emplace_back(BySection{group});
     }
     if (wanted(ChipKind::ByLanguage)) {
-        for (const std::string_view label : counter.labels()) {
+        for (const std::string_view label : records.labels().sorted_texts()) {
             out.emplace_back(ByLanguage{std::string(label)});
         }
     }
@@ -49,7 +49,7 @@ Candidates candidates(std::string_view q, std::optional<ChipKind> only, Suggesti
         for (const Drive& drive : drives) out.emplace_back(ByDrive{drive.mount});
     }
     if (wanted(ChipKind::ByProject)) {
-        for (const std::string_view name : counter.projects()) {
+        for (const std::string_view name : records.projects().sorted_texts()) {
             out.emplace_back(ByProject{std::string(name)});
         }
     }
@@ -119,8 +119,9 @@ void sort_suggestions(std::string_view query, std::vector<FilterSuggestion>& sug
 void build_filter_suggestions(const SuggestionInputs& inputs,
                               std::vector<FilterSuggestion>& suggestions,
                               std::optional<std::size_t>& highlighted) {
-    build_filter_suggestions(inputs, ItemRecords(inputs.items, inputs.chips, inputs.editing_chip),
-                             suggestions, highlighted);
+    build_filter_suggestions(
+        inputs, ItemRecords(inputs.items, inputs.chips, inputs.editing_chip, inputs.drives),
+        suggestions, highlighted);
 }
 
 void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords& records,
@@ -138,8 +139,11 @@ void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords&
         if (!editing || i != *inputs.editing_chip) others.push_back(inputs.chips[i]);
     }
 
-    SuggestionCounter counter(others, records);
-    auto [offered, parsed] = candidates(q, edited_kind, counter, inputs.drives);
+    if (!records.for_suggestions()) {
+        build_filter_suggestions(inputs, suggestions, highlighted);
+        return;
+    }
+    auto [offered, parsed] = candidates(q, edited_kind, records, inputs.drives);
 
     // What does not depend on the suggestions kept before: the kind, the active chips and the
     // typed text. The counts of what is left are then taken together.
@@ -168,7 +172,7 @@ void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords&
         eligible_chips.push_back(std::move(chip));
         eligible.push_back({i < parsed, misses_prefix});
     }
-    const std::vector<MatchTotals> totals = counter.count_all(eligible_chips);
+    const std::vector<MatchTotals> totals = count_candidates(records, eligible_chips);
 
     KeptList kept;
     for (std::size_t i = 0; i < eligible_chips.size(); ++i) {
@@ -183,14 +187,14 @@ void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords&
     if (!q.empty()) {
         if (!edited_kind || *edited_kind == ChipKind::ByText) {
             FilterChip text = ByText{std::string(trim_white_space(inputs.query))};
-            const MatchTotals totals = counter.count(text);
+            const MatchTotals totals = count_candidates(records, {&text, 1})[0];
             result.insert(result.begin(),
                           FilterSuggestion{std::move(text), totals.count, totals.bytes});
         }
     } else if (edited) {
         std::erase_if(
             result, [&](const FilterSuggestion& s) { return filter_chips_equal(s.chip, *edited); });
-        const MatchTotals totals = counter.count(*edited);
+        const MatchTotals totals = count_candidates(records, {edited, 1})[0];
         result.insert(result.begin(), FilterSuggestion{*edited, totals.count, totals.bytes});
     }
 

@@ -37,8 +37,8 @@ void build_filter_suggestions(const SuggestionInputs& inputs,
                               std::vector<FilterSuggestion>& suggestions,
                               std::optional<std::size_t>& highlighted);
 
-// The same from records already gathered for this frame from `inputs.items` and
-// `inputs.chips`, with `inputs.editing_chip` left out.
+// The same from records already gathered for this frame's suggestions from the same items,
+// chips, edited chip and drives (records gathered for the list rows alone are not enough).
 void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords& records,
                               std::vector<FilterSuggestion>& suggestions,
                               std::optional<std::size_t>& highlighted);

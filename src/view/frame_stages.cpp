@@ -6,9 +6,9 @@ namespace vornix {
 
 Palette run_view_frame_stages(const FrameInputs& inputs, const FrameOutputs& outputs) {
     const Palette palette = theme_palette(inputs.mode, inputs.appearance, outputs.dark);
-    const std::optional<std::size_t> left_out =
-        inputs.search_mode ? inputs.editing_chip : std::nullopt;
-    const ItemRecords records(inputs.items, inputs.chips, left_out);
+    const ItemRecords records = inputs.search_mode ? ItemRecords(inputs.items, inputs.chips,
+                                                                 inputs.editing_chip, inputs.drives)
+                                                   : ItemRecords(inputs.items, inputs.chips);
     rebuild_list_rows(records, outputs.list_rows, outputs.cursor);
     if (inputs.search_mode) {
         build_filter_suggestions({.query = inputs.query,

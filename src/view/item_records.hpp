@@ -1,42 +1,76 @@
 #pragma once
-// What one frame reads of each result item, gathered in a single pass: every frame stage after
-// it works on this small array instead of going over the items again. Built and dropped within
-// one frame on the main thread; it refers to the items, which must stay unchanged meanwhile.
+// What one frame reads of each result item, gathered in a single pass over the items: every
+// frame stage after it works on this small array instead of going over the items again. Built
+// and dropped within one frame on the main thread; it refers to the items (and the drives),
+// which must stay unchanged meanwhile.
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "scanner/drives.hpp"
+#include "view/chip_filter.hpp"
 #include "view/filter_chip.hpp"
+#include "view/text_tally.hpp"
 #include "view/view_item.hpp"
 
 namespace vornix {
 
 struct ItemRecord {
     std::uint64_t size;
-    std::uint64_t idle_days;  // 0 when unknown
+    std::uint64_t idle_days;   // 0 when unknown
+    std::uint64_t drive_bits;  // bit d: the item lies on drive d (suggestions only, first 64)
     bool has_idle;
-    bool project_leftover;     // is_project_leftover of the category
     std::uint8_t group;        // ResultGroup
     std::uint8_t category;     // Category
     std::uint8_t mask;         // ChipFilter::kind_mask against all chips
-    std::uint8_t others_mask;  // the same without the left-out chip
+    std::uint8_t others_mask;  // the same against the other chips (all but the edited one)
 };
+
+inline constexpr std::size_t RECORDED_DRIVES = 64;
 
 class ItemRecords {
   public:
-    // `left_out`, when it names a chip, is the chip being edited: suggestions are counted
-    // against the others.
+    // For the list rows alone.
+    ItemRecords(std::span<const ViewItem> items, std::span<const FilterChip> chips);
+
+    // For the list rows and the suggestions: `editing_chip`, when it names a chip, is left out
+    // of the other chips, and the drives, labels and projects are gathered as well.
     ItemRecords(std::span<const ViewItem> items, std::span<const FilterChip> chips,
-                std::optional<std::size_t> left_out);
+                std::optional<std::size_t> editing_chip, std::span<const Drive> drives);
 
     std::span<const ViewItem> items() const { return items_; }
     const std::vector<ItemRecord>& records() const { return records_; }
+    bool for_suggestions() const { return for_suggestions_; }
+    std::span<const Drive> drives() const { return drives_; }
+
+    // Against the other chips: whether a kind already has chips (then a candidate of it widens
+    // the kind); the others_mask of the items a candidate of the kind decides; the items that
+    // pass every other chip.
+    bool widens(ChipKind kind) const { return widens_[static_cast<std::size_t>(kind)]; }
+    std::uint8_t deciding_mask(ChipKind kind) const {
+        return deciding_[static_cast<std::size_t>(kind)];
+    }
+    MatchTotals passing_others() const { return passing_others_; }
+
+    // Every label and every project leftover's project name, each with the totals of the items
+    // that a candidate of its kind decides.
+    const TextTally& labels() const { return labels_; }
+    const TextTally& projects() const { return projects_; }
 
   private:
+    void gather(std::span<const FilterChip> chips, std::optional<std::size_t> left_out);
+
     std::span<const ViewItem> items_;
+    std::span<const Drive> drives_;
+    bool for_suggestions_ = false;
     std::vector<ItemRecord> records_;
+    std::array<bool, CHIP_KIND_COUNT> widens_{};
+    std::array<std::uint8_t, CHIP_KIND_COUNT> deciding_{};
+    MatchTotals passing_others_;
+    TextTally labels_;
+    TextTally projects_;
 };
 
 }  // namespace vornix

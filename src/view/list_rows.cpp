@@ -8,7 +8,7 @@ namespace vornix {
 
 void rebuild_list_rows(std::span<const ViewItem> items, std::span<const FilterChip> chips,
                        std::vector<ListRow>& rows, std::optional<std::size_t>& cursor) {
-    rebuild_list_rows(ItemRecords(items, chips, std::nullopt), rows, cursor);
+    rebuild_list_rows(ItemRecords(items, chips), rows, cursor);
 }
 
 void rebuild_list_rows(const ItemRecords& records, std::vector<ListRow>& rows,

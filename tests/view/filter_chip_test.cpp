@@ -115,6 +115,22 @@ TEST(ChipMatches, OtherKinds) {
     EXPECT_FALSE(chip_matches(ByProject{".gradle"}, global));
 }
 
+// Keys too long to be kept inside the item are kept aside and read the same.
+TEST(ItemKeys, LongTextsMatchLikeShortOnes) {
+    const std::string project(300, 'q');
+    const std::string path = "/Volumes/Data/" + project + "/node_modules";
+    const ViewItem item = view_item({.path = path, .label = "Node.js"});
+    EXPECT_EQ(item.keys.project(), project);
+    EXPECT_EQ(item.keys.label(), "Node.js");
+    EXPECT_EQ(item.keys.path_key(), path_prefix_key(path));
+    EXPECT_EQ(item.keys.search_text(), project + " node_modules node.js dependencies");
+    const std::vector<FilterChip> chips = {ByText{"QQQ NODE"}, ByProject{project},
+                                           ByDrive{"/Volumes/Data"}};
+    EXPECT_TRUE(passes_chips(chips, item));
+    const ViewItem copy = item;
+    EXPECT_EQ(copy.keys.search_text(), item.keys.search_text());
+}
+
 // The prefix test on cached keys must agree with the component-wise comparison.
 TEST(PathKey, PrefixOfKeysIsPrefixOfComponents) {
     const std::string paths[] = {"/",
@@ -134,7 +150,8 @@ TEST(PathKey, PrefixOfKeysIsPrefixOfComponents) {
                                  "/Volumes/Data/src/x"};
     for (const std::string& path : paths) {
         for (const std::string& prefix : paths) {
-            EXPECT_EQ(path_prefix_key(path).starts_with(path_prefix_key(prefix)), path_starts_with(path, prefix))
+            EXPECT_EQ(path_prefix_key(path).starts_with(path_prefix_key(prefix)),
+                      path_starts_with(path, prefix))
                 << path << " / " << prefix;
         }
     }
