@@ -148,7 +148,7 @@ Status run_command(const Command& command) {
     auto output = run_process(command.program, command.arguments);
     if (!output) return Error{output.error()};
     if (output->success()) return {};
-    return Error{std::string(trim_white_space(lossy_utf8(output->standard_error)))};
+    return Error{std::string(trim_update_white_space(lossy_utf8(output->standard_error)))};
 }
 
 Status install_update(const UpdateInfo& info) {

@@ -35,7 +35,7 @@ std::size_t white_space_at_back(std::string_view text) {
 
 }  // namespace
 
-std::string_view trim_white_space(std::string_view text) {
+std::string_view trim_update_white_space(std::string_view text) {
     while (std::size_t n = white_space_at_front(text)) text.remove_prefix(n);
     while (std::size_t n = white_space_at_back(text)) text.remove_suffix(n);
     return text;

@@ -5,6 +5,6 @@
 
 namespace vornix {
 
-std::string_view trim_white_space(std::string_view text);
+std::string_view trim_update_white_space(std::string_view text);
 
 }  // namespace vornix

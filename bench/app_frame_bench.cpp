@@ -1,0 +1,130 @@
+// The controller's two hot paths over a large result list: one run of the frame stages in
+// search mode with two text chips, and one poll pass that merges 5,000 new finds into 50,000.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/frame_stages.hpp"
+#include "app/main_view.hpp"
+#include "app/poll.hpp"
+
+namespace vornix {
+namespace {
+
+constexpr std::size_t LISTED = 50'000;
+constexpr std::size_t NEW_FINDS = 5'000;
+
+class QuietShell : public Shell {
+  public:
+    void request_redraw() override {}
+    void show_alert(const Alert&, std::function<void(AlertAnswer)>) override {}
+    void pick_folders(const FolderPickerRequest&, std::function<void(PickerAnswer)>) override {}
+    void open_url(const std::string&) override {}
+    void reveal_path(const Path&) override {}
+    void quit() override {}
+    void scroll_to_top(ScrollList) override {}
+    void scroll_to_row(ScrollList, std::size_t) override {}
+    void focus(const FocusHandle&) override {}
+    void perform_title_bar_double_click() override {}
+    void schedule(std::chrono::milliseconds, std::function<void()>) override {}
+    void observe_appearance(std::function<void()>) override {}
+    WindowAppearance appearance() const override { return WindowAppearance::Dark; }
+};
+
+struct Kind {
+    const char* name;
+    const char* label;
+    Category category;
+};
+constexpr Kind KINDS[] = {
+    {"node_modules", "Node.js", Category::Deps}, {"target", "Rust", Category::Build},
+    {"build", "Gradle", Category::Build},        {".gradle", "Gradle", Category::Cache},
+    {"vendor", "PHP", Category::Deps},           {"Pods", "CocoaPods", Category::Deps},
+    {"__pycache__", "Python", Category::Cache},  {".venv", "Python", Category::Deps},
+    {"DerivedData", "Xcode", Category::Build},   {"bin", ".NET", Category::Build},
+};
+
+std::vector<ScanItem> finds(std::size_t count, unsigned seed) {
+    std::mt19937_64 random(seed);
+    std::vector<ScanItem> out;
+    out.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Kind& kind = KINDS[random() % std::size(KINDS)];
+        ScanItem item;
+        item.name = kind.name;
+        item.path = "/Users/dev/code/project-" + std::to_string(random() % 9000) + "/" + kind.name;
+        item.label = kind.label;
+        item.category = kind.category;
+        item.idle_days = random() % 900;
+        item.suggested = random() % 3 == 0;
+        item.review = !item.suggested && random() % 8 == 0;
+        item.size = (std::uint64_t{1} << 20) + random() % (std::uint64_t{4} << 30);
+        out.push_back(std::move(item));
+    }
+    return out;
+}
+
+std::shared_ptr<Vornix> view_with(std::size_t count) {
+    auto view = std::make_shared<Vornix>();
+    view->self = view;
+    view->shell = std::make_shared<QuietShell>();
+    view->job_queue = std::make_shared<JobQueue>();
+    view->drives.resize(2);
+    view->drives[0].mount = "/";
+    view->drives[1].mount = "/Volumes/Data";
+    view->settings.keep = {"/Users/dev/code/project-17", "/Users/dev/code/project-4242"};
+    for (ScanItem& item : finds(count, 42)) view->items.emplace_back(std::move(item), false);
+    std::stable_sort(
+        view->items.begin(), view->items.end(),
+        [](const ViewItem& a, const ViewItem& b) { return a.item.size > b.item.size; });
+    return view;
+}
+
+void frame_stages(benchmark::State& state) {
+    const auto view = view_with(LISTED);
+    view->chips = {ByText{"node"}, ByText{"project-1"}};
+    view->search_mode = true;
+    view->query = state.range(0) == 0 ? "" : "ma";
+    for (auto _ : state) {
+        const Palette palette = run_frame_stages(*view);
+        benchmark::DoNotOptimize(palette);
+        benchmark::DoNotOptimize(view->list_rows.data());
+        benchmark::DoNotOptimize(view->suggestions.data());
+    }
+    state.counters["rows"] = static_cast<double>(view->list_rows.size());
+    state.counters["suggestions"] = static_cast<double>(view->suggestions.size());
+}
+BENCHMARK(frame_stages)->ArgName("typed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void poll_merge(benchmark::State& state) {
+    const auto base = view_with(LISTED);
+    const std::vector<ScanItem> arriving = finds(NEW_FINDS, 7);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto view = std::make_shared<Vornix>(*base);
+        view->self = view;
+        view->cursor = LISTED / 2;
+        view->scanning = true;
+        view->scan = ScanHandle{std::make_shared<ScanState>(), std::make_shared<StopFlag>(false)};
+        view->scan->state->items = arriving;
+        state.ResumeTiming();
+
+        poll_background_results(*view);
+        benchmark::DoNotOptimize(view->items.data());
+
+        state.PauseTiming();
+        view.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(poll_merge)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vornix
+
+BENCHMARK_MAIN();

@@ -1,0 +1,68 @@
+#include <chrono>
+
+#include "app/job_thread.hpp"
+#include "app/jobs.hpp"
+#include "auto/auto_clean.hpp"
+#include "scanner/clearer.hpp"
+
+namespace vornix {
+
+Cleared clear_job(const std::vector<ClearPair>& pairs, bool permanent) {
+    std::vector<std::string> paths;
+    paths.reserve(pairs.size());
+    for (const ClearPair& pair : pairs) paths.push_back(pair.path);
+    std::vector<ClearResult> results = clear_paths(paths, permanent);
+
+    Cleared event;
+    for (std::size_t i = 0; i < results.size() && i < pairs.size(); ++i) {
+        ClearResult& result = results[i];
+        if (result.error) {
+            event.failed.push_back({std::move(result.path), std::move(*result.error)});
+        } else {
+            event.cleared.push_back(std::move(result.path));
+            event.bytes += pairs[i].size;
+        }
+    }
+    return event;
+}
+
+void spawn_clear_job(std::vector<ClearPair> pairs, bool permanent,
+                     std::shared_ptr<JobQueue> queue) {
+    // The refusal needs the paths too, so it gets its own copy.
+    std::vector<ClearPair> refused_pairs = pairs;
+    spawn_job(
+        std::move(queue),
+        [pairs = std::move(pairs), permanent]() -> JobEvent { return clear_job(pairs, permanent); },
+        [pairs = std::move(refused_pairs)](std::string error) -> JobEvent {
+            Cleared event;
+            for (const ClearPair& pair : pairs) event.failed.push_back({pair.path, error});
+            return event;
+        });
+}
+
+void spawn_auto_clean_now_job(Settings settings, std::shared_ptr<JobQueue> queue) {
+    spawn_job(
+        std::move(queue),
+        [settings = std::move(settings)]() -> JobEvent {
+            return AutoCleanDone{run_auto_clean(settings, false)};
+        },
+        [](std::string error) -> JobEvent {
+            Run run;
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            run.at = static_cast<std::uint64_t>(std::max<std::int64_t>(
+                0, std::chrono::duration_cast<std::chrono::seconds>(now).count()));
+            run.note = "Couldn't start auto-clean: " + error;
+            return AutoCleanDone{std::move(run)};
+        });
+}
+
+void spawn_preview_job(Settings settings, std::shared_ptr<JobQueue> queue) {
+    spawn_job(
+        std::move(queue),
+        [settings = std::move(settings)]() -> JobEvent {
+            return PreviewReady{collect_auto_clean_items(settings)};
+        },
+        [](std::string) -> JobEvent { return PreviewReady{}; });
+}
+
+}  // namespace vornix

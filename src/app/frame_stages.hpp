@@ -1,0 +1,15 @@
+#pragma once
+// The state-writing stages of every frame, in order: the palette and the dark flag, the list
+// rows with the cursor repair, and in search mode the filter suggestions. The bridge runs them
+// after every change before the views re-read the state. Main thread.
+
+#include "app/main_view.hpp"
+#include "view/palette.hpp"
+
+namespace vornix {
+
+// Writes `dark`, `list_rows`, `cursor` and (in search mode) `suggestions` and
+// `highlighted_suggestion`; returns the frame's palette.
+Palette run_frame_stages(Vornix& view);
+
+}  // namespace vornix

@@ -1,0 +1,226 @@
+// Clear, auto-clean, settings, picker and update commands, and what arrives after the view.
+#include <gtest/gtest.h>
+
+#include "app/app_fixture.hpp"
+
+#include "app/clear_commands.hpp"
+#include "app/frame_stages.hpp"
+#include "app/settings_commands.hpp"
+#include "app/update_commands.hpp"
+#include "update/build_options.hpp"
+#include "view/view_fixtures.hpp"
+
+namespace vornix::test {
+namespace {
+
+using testing::view_items;
+
+class Commands : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        view = bare_view();
+    }
+    std::shared_ptr<Vornix> view;
+};
+
+TEST_F(Commands, ClearAlertTexts) {
+    EXPECT_EQ(clear_alert(2, 2048, true), (Alert{AlertLevel::Warning,
+                                                 "Permanently delete 2 items (2.00 KB)?",
+                                                 "This skips the bin and can't be undone.",
+                                                 {"Delete permanently", "Cancel"}}));
+    EXPECT_EQ(clear_alert(3, 1000, false),
+              (Alert{AlertLevel::Warning,
+                     "Move 3 items (1000 B) to the Trash?",
+                     "Everything listed comes back when you reinstall or rebuild. You can restore "
+                     "it until you empty the bin.",
+                     {"Move to Trash", "Cancel"}}));
+    Settings settings;
+    settings.permanent = true;
+    settings.days = 30;
+    EXPECT_EQ(auto_clean_now_alert(settings).detail,
+              "Vornix will scan, then permanently delete everything that matches your rules "
+              "(unused for 30+ days).");
+    settings.permanent = false;
+    settings.days = 7;
+    EXPECT_EQ(auto_clean_now_alert(settings),
+              (Alert{AlertLevel::Warning,
+                     "Run auto-clean now?",
+                     "Vornix will scan, then move to the Trash everything that matches your rules "
+                     "(unused for 7+ days).",
+                     {"Run now", "Cancel"}}));
+}
+
+TEST_F(Commands, ClearCountsHiddenItemsAndIsRefusedWhenBusy) {
+    view->items = view_items({{"/x/a/node_modules", Category::Deps, "Node.js", 512},
+                              {"/x/b/target", Category::Build, "Rust", 1536}});
+    confirm_clear(*view);  // nothing checked
+    view->items[0].checked = view->items[1].checked = true;
+    view->chips = {ByType{Category::Build}};
+    run_frame_stages(*view);
+    view->scanning = true;
+    confirm_clear(*view);
+    view->scanning = false;
+    view->operation_label = "Clearing 1 items…";
+    on_clear(*view);
+    EXPECT_TRUE(shell->alerts.empty());
+    EXPECT_EQ(shell->redraws, 0);
+
+    view->operation_label.reset();
+    view->clear_permanent = true;
+    on_clear(*view);
+    ASSERT_EQ(shell->alerts.size(), 1u);
+    EXPECT_EQ(shell->alerts[0].message, "Permanently delete 2 items (2.00 KB)?");
+    EXPECT_EQ(shell->redraws, 0);
+
+    shell->answer_alert(0, 1);  // Cancel
+    on_clear(*view);
+    shell->answer_alert(1, std::nullopt);  // gone without an answer
+    EXPECT_EQ(view->operation_label, std::nullopt);
+    EXPECT_TRUE(take_job_events(*view->job_queue).empty());
+}
+
+TEST_F(Commands, AutoCleanCommandsAreRefusedWhileOneRuns) {
+    view->auto_clean_busy = "Cleaning…";
+    confirm_auto_clean_now(*view);
+    on_preview(*view);
+    toggle_auto_clean(*view);
+    EXPECT_TRUE(shell->alerts.empty());
+    EXPECT_EQ(view->auto_clean_busy, "Cleaning…");
+    EXPECT_EQ(shell->redraws, 0);
+}
+
+TEST_F(Commands, AnswersAfterTheViewIsGoneDoNothing) {
+    view->items = view_items({{tree() + "/p/node_modules", Category::Deps, "Node.js", 5}});
+    write_file(tree() + "/p/node_modules/x", 5);
+    view->items[0].checked = true;
+    confirm_clear(*view);
+    view->settings.folders = {tree()};
+    confirm_auto_clean_now(*view);
+    add_auto_clean_folder(*view);
+    const std::weak_ptr<Vornix> weak = view;
+    const auto handler = bind_to_view(weak, [](Vornix& v, int) { v.query = "ran"; });
+    handler(1);
+    EXPECT_EQ(view->query, "ran");
+    view.reset();
+    ASSERT_TRUE(weak.expired());
+
+    shell->answer_alert(0, 0);
+    shell->answer_alert(1, 0);
+    shell->answer_picker(0, std::vector<Path>{tree()});
+    handler(2);
+    EXPECT_TRUE(exists_no_follow(tree() + "/p/node_modules/x"));
+    EXPECT_EQ(load_settings().folders, std::vector<Path>{});
+}
+
+TEST_F(Commands, SettingsHandlersSaveAndDropThePreview) {
+    struct Case {
+        const char* name;
+        std::function<void(Vornix&)> handler;
+        std::function<bool(const Settings&)> changed;
+    };
+    const Case cases[] = {
+        {"deps", [](Vornix& v) { on_category_switch(v, CategorySwitch::Deps); },
+         [](const Settings& s) { return !s.deps; }},
+        {"builds", [](Vornix& v) { on_category_switch(v, CategorySwitch::Builds); },
+         [](const Settings& s) { return !s.builds; }},
+        {"caches", [](Vornix& v) { on_category_switch(v, CategorySwitch::Caches); },
+         [](const Settings& s) { return !s.caches; }},
+        {"installers", [](Vornix& v) { on_category_switch(v, CategorySwitch::Installers); },
+         [](const Settings& s) { return s.installers; }},
+        {"mode", [](Vornix& v) { on_theme_option(v, "dark"); },
+         [](const Settings& s) { return s.mode == "dark"; }},
+        {"days", [](Vornix& v) { on_days_option(v, 90); },
+         [](const Settings& s) { return s.days == 90; }},
+        {"permanent", set_auto_clean_permanent, [](const Settings& s) { return s.permanent; }},
+        {"trash", set_auto_clean_trash, [](const Settings& s) { return !s.permanent; }},
+        {"updates", toggle_check_updates, [](const Settings& s) { return s.check_updates; }},
+    };
+    for (const Case& c : cases) {
+        view->preview = std::vector<ScanItem>{};
+        const int redraws = shell->redraws;
+        c.handler(*view);
+        EXPECT_TRUE(c.changed(view->settings)) << c.name;
+        EXPECT_TRUE(c.changed(load_settings())) << c.name;
+        EXPECT_EQ(view->preview, std::nullopt) << c.name;
+        EXPECT_EQ(shell->redraws, redraws + 1) << c.name;
+    }
+}
+
+TEST_F(Commands, ViewFlagsAreNotSaved) {
+    view->preview = std::vector<ScanItem>{};
+    view->drives = {Drive{"/d0", "D0", 0, 0, false}, Drive{"/d1", "D1", 0, 0, false}};
+    view->drive_enabled = {true, true};
+    on_drive_switch(*view, 1);
+    on_drive_switch(*view, 5);
+    set_manual_target_permanent(*view);
+    EXPECT_TRUE(view->clear_permanent);
+    set_manual_target_trash(*view);
+    toggle_settings_page(*view);
+    EXPECT_EQ(view->drive_enabled, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(view->clear_permanent);
+    EXPECT_TRUE(view->settings_open);
+    EXPECT_TRUE(view->preview.has_value());
+    EXPECT_EQ(load_settings(), Settings{view->settings});
+    EXPECT_EQ(shell->redraws, 5);
+    stop_scan(*view);  // no scan: nothing to stop
+    EXPECT_EQ(shell->redraws, 6);
+}
+
+TEST_F(Commands, RemovingFoldersAndKeptPaths) {
+    view->settings.folders = {"/a", "/b", "/c"};
+    view->settings.keep = {"/k"};
+    remove_auto_clean_folder(*view, 1);
+    remove_auto_clean_folder(*view, 9);
+    remove_kept_path(*view, 3);
+    EXPECT_EQ(load_settings().folders, (std::vector<Path>{"/a", "/c"}));
+    remove_kept_path(*view, 0);
+    EXPECT_EQ(load_settings().keep, std::vector<Path>{});
+    EXPECT_EQ(shell->redraws, 4);
+}
+
+TEST_F(Commands, FolderPickers) {
+    view->settings.folders = {tree() + "/a/b/"};
+    view->preview = std::vector<ScanItem>{};
+    add_auto_clean_folder(*view);
+    EXPECT_EQ(shell->redraws, 0);
+    ASSERT_EQ(shell->pickers.size(), 1u);
+    EXPECT_EQ(shell->pickers[0], (FolderPickerRequest{false, true, true, "Choose"}));
+    shell->answer_picker(0, std::vector<Path>{tree() + "/a/b", tree() + "/c", tree() + "//c"});
+    EXPECT_EQ(load_settings().folders, (std::vector<Path>{tree() + "/a/b/", tree() + "/c"}));
+    EXPECT_EQ(view->preview, std::nullopt);
+    EXPECT_EQ(shell->redraws, 1);
+
+    add_auto_clean_folder(*view);
+    shell->answer_picker(1, std::nullopt);  // cancelled
+    choose_folder_to_scan(*view);
+    choose_folder_from_intro(*view);
+    choose_folder_after_empty(*view);
+    for (std::size_t i = 2; i < 5; ++i) shell->answer_picker(i, std::nullopt);
+    EXPECT_EQ(shell->redraws, 1);
+    EXPECT_FALSE(view->scan.has_value());
+}
+
+TEST_F(Commands, UpdateCommands) {
+    const UpdateInfo info{"9.0.0", "https://example.com/u.zip", std::string(64, 'a')};
+    view->update_state = Available{info};
+    install_available_update(*view);  // the tests do not run from an application bundle
+    EXPECT_EQ(shell->urls, std::vector<std::string>{std::string(PRODUCT_SITE_URL)});
+    EXPECT_EQ(view->update_state, UpdateState{Available{info}});
+    EXPECT_EQ(shell->redraws, 0);
+
+    view->update_state = Installing{"9.0.0"};
+    on_update_now(*view);
+    check_for_updates_now(*view);
+    view->update_state = Checking{};
+    on_check_for_updates(*view);
+    EXPECT_EQ(shell->redraws, 0);
+    EXPECT_EQ(shell->urls.size(), 1u);
+
+    dismiss_update_banner(*view);
+    EXPECT_TRUE(view->update_banner_dismissed);
+    EXPECT_FALSE(load_settings() != view->settings);  // not saved
+}
+
+}  // namespace
+}  // namespace vornix::test
