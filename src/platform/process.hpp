@@ -18,6 +18,12 @@ struct ProcessOutput {
     bool success() const { return exit_code == 0; }
 };
 
+// A program (an absolute path, or a bare name looked up through PATH) and its arguments.
+struct Command {
+    std::string program;
+    std::vector<std::string> arguments;
+};
+
 // Runs `program` with `arguments` to its end, with an empty standard input and both output
 // streams captured. Fails only when the program cannot be started.
 Result<ProcessOutput> run_process(const std::string& program,

@@ -9,6 +9,7 @@
 
 #include "common/os_error.hpp"
 #include "common/text.hpp"
+#include "common/unicode_text.hpp"
 #include "platform/executable.hpp"
 #include "platform/file_io.hpp"
 #include "platform/home.hpp"
@@ -35,14 +36,6 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
         text.replace(at, from.size(), to);
     }
     return text;
-}
-
-std::string_view trim_white_space(std::string_view text) {
-    constexpr std::string_view WHITE_SPACE = " \t\n\r\f\v";
-    const auto first = text.find_first_not_of(WHITE_SPACE);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(WHITE_SPACE);
-    return text.substr(first, last - first + 1);
 }
 
 bool status_readable(const Path& path) {

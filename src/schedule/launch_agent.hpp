@@ -10,6 +10,7 @@
 
 #include "common/path.hpp"
 #include "common/result.hpp"
+#include "platform/process.hpp"
 
 namespace vornix {
 
@@ -30,11 +31,6 @@ std::string launch_agent_text(std::string_view executable);
 
 // home/Library/LaunchAgents/com.vornix.autoclean.plist, or the error "no home folder".
 Result<Path> launch_agent_path();
-
-struct Command {
-    std::string program;  // a bare name is found through PATH
-    std::vector<std::string> arguments;
-};
 
 // Runs `command` to its end. Exit status 0 is success; any other end gives the trimmed
 // standard error, or when that is empty the trimmed standard output.

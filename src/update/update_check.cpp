@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "common/text.hpp"
+#include "common/unicode_text.hpp"
 #include "update/build_options.hpp"
 #include "update/http_get.hpp"
-#include "update/white_space.hpp"
 
 namespace vornix {
 
@@ -38,7 +38,7 @@ bool signature_verifies(std::string_view description, std::string_view signature
                         std::string_view public_key_hex) {
     if (sodium_init() < 0) return false;
     const auto key = decode_hex(public_key_hex);
-    const auto signature = decode_hex(trim_update_white_space(lossy_utf8(signature_file)));
+    const auto signature = decode_hex(trim_white_space(lossy_utf8(signature_file)));
     if (!key || key->size() != crypto_sign_PUBLICKEYBYTES) return false;
     if (!signature || signature->size() != crypto_sign_BYTES) return false;
     return crypto_sign_verify_detached(signature->data(),

@@ -13,12 +13,12 @@
 
 #include "common/os_error.hpp"
 #include "common/text.hpp"
+#include "common/unicode_text.hpp"
 #include "platform/executable.hpp"
 #include "platform/file_io.hpp"
 #include "platform/process.hpp"
 #include "update/build_options.hpp"
 #include "update/http_get.hpp"
-#include "update/white_space.hpp"
 
 namespace vornix {
 
@@ -148,7 +148,7 @@ Status run_command(const Command& command) {
     auto output = run_process(command.program, command.arguments);
     if (!output) return Error{output.error()};
     if (output->success()) return {};
-    return Error{std::string(trim_update_white_space(lossy_utf8(output->standard_error)))};
+    return Error{std::string(trim_white_space(lossy_utf8(output->standard_error)))};
 }
 
 Status install_update(const UpdateInfo& info) {

@@ -10,6 +10,7 @@
 
 #include "common/path.hpp"
 #include "common/result.hpp"
+#include "platform/process.hpp"
 #include "update/mac_tools.hpp"
 #include "update/update_check.hpp"
 
@@ -35,11 +36,6 @@ Path old_bundle_path(const Path& bundle);
 
 // The staging folder ".Vornix-update" beside the bundle.
 Path staging_folder_path(const Path& bundle);
-
-struct Command {
-    std::string program;  // an absolute path
-    std::vector<std::string> arguments;
-};
 
 // Runs the command to its end with empty standard input and both outputs captured. Exit status 0
 // is success; otherwise the trimmed standard error (possibly empty), or the system's error text

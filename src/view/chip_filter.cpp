@@ -3,7 +3,7 @@
 #include "view/item_names.hpp"
 #include "view/overloaded.hpp"
 #include "view/result_group.hpp"
-#include "view/unicode_text.hpp"
+#include "common/unicode_text.hpp"
 
 namespace vornix {
 

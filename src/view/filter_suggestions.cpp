@@ -11,7 +11,7 @@
 #include "view/overloaded.hpp"
 #include "view/result_group.hpp"
 #include "view/suggestion_counter.hpp"
-#include "view/unicode_text.hpp"
+#include "common/unicode_text.hpp"
 
 namespace vornix {
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "view/unicode_text.hpp"
+#include "common/unicode_text.hpp"
 
 namespace vornix {
 

@@ -6,7 +6,7 @@
 #include "common/path.hpp"
 #include "view/filter_chip.hpp"
 #include "view/item_names.hpp"
-#include "view/unicode_text.hpp"
+#include "common/unicode_text.hpp"
 
 namespace vornix {
 

@@ -1,4 +1,4 @@
-#include "view/unicode_text.hpp"
+#include "common/unicode_text.hpp"
 
 #include <gtest/gtest.h>
 

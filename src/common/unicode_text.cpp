@@ -1,4 +1,4 @@
-#include "view/unicode_text.hpp"
+#include "common/unicode_text.hpp"
 
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
