@@ -124,7 +124,9 @@ std::optional<Path> app_bundle_of_executable(const Path& executable) {
 }
 
 std::optional<Path> locate_app_bundle() {
-    const auto reported = running_executable_path();
+    // The path as first reported, as macOS reports it: the live link of this system follows the
+    // bundle when the swap parks it, and would then name the parked copy instead of the new one.
+    static const Result<Path> reported = running_executable_path();
     if (!reported) return std::nullopt;
     std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(reported->c_str(), nullptr),
                                                          &std::free);

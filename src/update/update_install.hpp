@@ -22,7 +22,9 @@ inline constexpr std::string_view ARCHIVE_NAME = "update.zip";
 inline constexpr std::string_view NEW_BUNDLE_NAME = "Vornix.app";
 
 // The running executable's bundle (the folder three levels up, named "*.app", with the
-// executable in its Contents/MacOS); nothing when the program does not run from one.
+// executable in its Contents/MacOS); nothing when the program does not run from one. The
+// executable's path is the one reported at the first call, so after a swap it names the new
+// version's place.
 std::optional<Path> locate_app_bundle();
 
 // The same test for a given executable path, already resolved.

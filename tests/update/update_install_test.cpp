@@ -159,7 +159,8 @@ TEST_F(UpdateInstall, SwapsTheVerifiedBundleInAndParksTheRunningOne) {
 
     const auto run = install(sha256);
     // The quarantine tool's output is not captured; it goes to the program's own.
-    ASSERT_EQ(run.out, "xattr talks\ninstalled\n") << run.err;
+    // The bundle is still found where the new version now stands, not at the parked copy.
+    ASSERT_EQ(run.out, "xattr talks\ninstalled\n" + bundle + "\n") << run.err;
     EXPECT_EQ(run.exit_code, 0);
 
     EXPECT_EQ(read_text(bundle + "/Contents/running-version"), "new");

@@ -1,7 +1,8 @@
 // Runs the install or the bundle lookup from wherever the tests copied this program:
 //   update_install_helper locate
 //   update_install_helper install URL SHA256 DITTO CODESIGN XATTR
-// Prints the bundle ("none" outside one), or "installed" or the install's message.
+// Prints the bundle ("none" outside one), or "installed" and then the bundle, or the install's
+// message.
 
 #include <cstdio>
 #include <string_view>
@@ -19,6 +20,11 @@ int main(int argc, char** argv) {
         const UpdateInfo info{"9.9.9", argv[2], argv[3]};
         const Status status = install_update(info, MacTools{argv[4], argv[5], argv[6]});
         std::printf("%s\n", status ? "installed" : status.error().c_str());
+        if (status) {
+            // Where the relaunch will look for the new version.
+            const auto bundle = locate_app_bundle();
+            std::printf("%s\n", bundle ? bundle->c_str() : "none");
+        }
         return status ? 0 : 1;
     }
     std::fprintf(stderr,
