@@ -220,6 +220,15 @@ TEST_F(UpdateInstall, AnArchiveWithoutVornixAppIsNotVerifiedOrSwapped) {
     expect_untouched();
 }
 
+TEST_F(UpdateInstall, ABundleLeftInTheStagingFolderIsNeverInstalled) {
+    // An earlier attempt's unpacked bundle; only what this download holds may be swapped in.
+    write_text(apps + "/.Vornix-update/Vornix.app/Contents/MacOS/vornix", "stale program");
+    write_text(apps + "/.Vornix-update/Vornix.app/Contents/running-version", "stale");
+    const std::string sha256 = offer_archive({{"Other.app/Contents/MacOS/vornix", "x"}});
+    EXPECT_EQ(install(sha256).out, message("the download didn't contain Vornix.app"));
+    expect_untouched();
+}
+
 TEST_F(UpdateInstall, ARefusedCodeSignatureStopsTheInstall) {
     write_script(codesign,
                  "echo 'checking' \necho '  Vornix.app: invalid signature (code or signature have "
