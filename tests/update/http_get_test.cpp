@@ -26,6 +26,17 @@ TEST(HttpGet, ReturnsTheBodyUpToItsLimit) {
     EXPECT_TRUE(empty.error().starts_with("Couldn't check for updates (")) << empty.error();
 }
 
+TEST(HttpGet, AnErrorStatusIsAFailedRequest) {
+    LoopbackServer server;
+    for (const int status : {400, 401, 407, 500}) {
+        server.route("/status", Reply{.status = status, .body = "error page"});
+        const auto result = http_get(server.url("/status"), 100);
+        ASSERT_FALSE(result.ok()) << status << ": " << *result;
+        EXPECT_TRUE(result.error().starts_with("Couldn't check for updates (")) << result.error();
+        EXPECT_NE(result.error().find(std::to_string(status)), std::string::npos) << result.error();
+    }
+}
+
 TEST(HttpGet, StopsReadingABodyLongerThanItsLimit) {
     LoopbackServer server;
     // Far more than the limit, so that a reader that kept going would be caught by the server
