@@ -52,6 +52,8 @@ bool has_app_extension(std::string_view name) {
 }
 
 std::string sha256_hex(std::string_view bytes) {
+    // The library must be initialised before its first use; later calls do nothing.
+    (void)sodium_init();
     unsigned char digest[crypto_hash_sha256_BYTES];
     crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     char hex[crypto_hash_sha256_BYTES * 2 + 1];
