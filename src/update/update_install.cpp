@@ -52,8 +52,9 @@ bool has_app_extension(std::string_view name) {
 }
 
 std::string sha256_hex(std::string_view bytes) {
-    // The library must be initialised before its first use; later calls do nothing.
-    (void)sodium_init();
+    // The library must be initialised before its first use (later calls do nothing); without
+    // it no digest is trusted, and the empty text never matches an expected one.
+    if (sodium_init() < 0) return {};
     unsigned char digest[crypto_hash_sha256_BYTES];
     crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     char hex[crypto_hash_sha256_BYTES * 2 + 1];
