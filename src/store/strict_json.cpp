@@ -97,6 +97,9 @@ std::optional<json> parse_strict_json(std::string_view text, int checked_depth) 
     if (!is_valid_utf8(text)) return std::nullopt;
     // The library skips a leading byte order mark; it is not white space, so it is refused.
     if (text.starts_with("\xEF\xBB\xBF")) return std::nullopt;
+    // The library's lexer takes a NUL byte for the end of the input, which would let anything
+    // follow it; JSON text never holds one.
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
     StrictBuilder builder(checked_depth);
     if (!json::sax_parse(text, &builder, json::input_format_t::json, /*strict=*/true,
                          /*ignore_comments=*/false)) {

@@ -47,6 +47,8 @@ TEST(ParseHistory, RefusesEveryDefectWhole) {
         R"([{"at": 1, "scheduled": true, "items": 2, "bytes": 3, "failed": 4, "note": 5}])",
         "[" + good + ", " + good.substr(0, good.size() - 1) + ", \"failed\": 1}]",
         "[\"\xFF\"]",
+        std::string("[]\0", 3),
+        "[" + good + "]\n" + std::string(1, '\0') + "junk",
     };
     for (const std::string& text : texts) {
         EXPECT_FALSE(parse_history(text).has_value()) << text;

@@ -28,7 +28,8 @@ TEST(SettingsDefaults, AreTheDocumentedRecord) {
 }
 
 TEST(ParseSettings, RefusesEveryDefectWhole) {
-    const char* const texts[] = {
+    using namespace std::string_literals;
+    const std::string texts[] = {
         "",
         " \t\r\n",
         "[]",
@@ -63,8 +64,11 @@ TEST(ParseSettings, RefusesEveryDefectWhole) {
         "{\"mode\": \"\\ud800\"}",
         "{\"mode\": \"a\tb\"}",
         "{'days': 7}",
+        // A NUL byte is never JSON, not even after the value.
+        "{\"days\": 7}\0"s,
+        "{} \0{\"days\": 8"s,
     };
-    for (const char* text : texts) {
+    for (const std::string& text : texts) {
         EXPECT_FALSE(parse_settings(text).has_value()) << text;
     }
 }
