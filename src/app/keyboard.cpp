@@ -32,8 +32,13 @@ void edit_chip_from_keys(Vornix& view, std::size_t index) {
 }
 
 // The rows that apply whatever the key's name: printable text without the modifier is typed.
+// An empty text inserts nothing, so it counts as no text (toolkits give one for bare modifier
+// and arrow keys).
 bool type_text(Vornix& view, const KeyEvent& event, bool in_search) {
-    if (command_held(event.modifiers) || !event.text || !is_printable(*event.text)) return false;
+    if (command_held(event.modifiers) || !event.text || event.text->empty() ||
+        !is_printable(*event.text)) {
+        return false;
+    }
     if (!in_search) {
         view.settings_open = false;
         view.search_mode = true;

@@ -23,7 +23,7 @@ struct Modifiers {
 
 struct KeyEvent {
     std::string key;                  // "up", "enter", "space", "a", ...
-    std::optional<std::string> text;  // what typing the key inserts, if anything
+    std::optional<std::string> text;  // what typing the key inserts, if anything; "" is none
     Modifiers modifiers;
 };
 

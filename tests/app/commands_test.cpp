@@ -1,6 +1,10 @@
 // Clear, auto-clean, settings, picker and update commands, and what arrives after the view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "app/app_fixture.hpp"
 
 #include "app/clear_commands.hpp"
@@ -77,6 +81,61 @@ TEST_F(Commands, ClearCountsHiddenItemsAndIsRefusedWhenBusy) {
     on_clear(*view);
     shell->answer_alert(1, std::nullopt);  // gone without an answer
     EXPECT_EQ(view->operation_label, std::nullopt);
+    EXPECT_TRUE(take_job_events(*view->job_queue).empty());
+}
+
+// The one event the job posts, waited for without a poll.
+Cleared next_cleared(JobQueue& queue) {
+    for (int i = 0; i < 5000; ++i) {
+        std::vector<JobEvent> events = take_job_events(queue);
+        if (!events.empty()) {
+            EXPECT_EQ(events.size(), 1u);
+            if (auto* cleared = std::get_if<Cleared>(&events[0])) return std::move(*cleared);
+            ADD_FAILURE() << "not a Cleared event";
+            return {};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ADD_FAILURE() << "no event";
+    return {};
+}
+
+TEST_F(Commands, ClearTakesHiddenItemsLargestFirstAndWhatIsCheckedAtTheAnswer) {
+    const std::string a = tree() + "/a/node_modules", b = tree() + "/b/target",
+                      c = tree() + "/c/node_modules";
+    for (const std::string& path : {a, b, c}) write_file(path + "/x", 1);
+    view->items = view_items({{a, Category::Deps, "Node.js", 30},
+                              {b, Category::Build, "Rust", 20},
+                              {c, Category::Deps, "Node.js", 10}});
+    for (ViewItem& item : view->items) item.checked = true;
+    view->chips = {ByType{Category::Deps}};  // hides b
+    run_frame_stages(*view);
+    view->clear_permanent = true;
+    confirm_clear(*view);
+    ASSERT_EQ(shell->alerts.size(), 1u);
+    EXPECT_EQ(shell->alerts[0].message, "Permanently delete 3 items (60 B)?");
+    confirm_newest_alert(*view);
+    EXPECT_EQ(view->operation_label, "Clearing 3 items…");
+    EXPECT_EQ(next_cleared(*view->job_queue).cleared, (std::vector<std::string>{a, b, c}));
+
+    // Unchecked before the answer: the job starts with nothing.
+    view->operation_label.reset();
+    view->items = view_items({{tree() + "/d/node_modules", Category::Deps, "Node.js", 5}});
+    view->items[0].checked = true;
+    confirm_clear(*view);
+    view->items[0].checked = false;
+    shell->answer_alert(1, 0);
+    EXPECT_EQ(view->operation_label, "Clearing 0 items…");
+    const Cleared none = next_cleared(*view->job_queue);
+    EXPECT_TRUE(none.cleared.empty() && none.failed.empty());
+}
+
+TEST_F(Commands, CancellingRunNowChangesNothing) {
+    confirm_auto_clean_now(*view);
+    ASSERT_EQ(shell->alerts.size(), 1u);
+    shell->answer_alert(0, 1);
+    EXPECT_EQ(view->auto_clean_busy, std::nullopt);
+    EXPECT_EQ(shell->redraws, 0);
     EXPECT_TRUE(take_job_events(*view->job_queue).empty());
 }
 
@@ -199,6 +258,32 @@ TEST_F(Commands, FolderPickers) {
     for (std::size_t i = 2; i < 5; ++i) shell->answer_picker(i, std::nullopt);
     EXPECT_EQ(shell->redraws, 1);
     EXPECT_FALSE(view->scan.has_value());
+}
+
+TEST_F(Commands, PickedFoldersAreScannedWithoutTheGlobalWorker) {
+    const std::string x = project("x/p", 90, 1);
+    const std::string y = project("y/q", 90, 1);
+    auto window = open_view();
+    window->settings_open = true;
+    choose_folder_to_scan(*window);
+    ASSERT_EQ(shell->pickers.size(), 1u);
+    shell->answer_picker(0, std::vector<Path>{tree() + "/x", tree() + "/y"});
+    EXPECT_TRUE(window->scanning);
+    EXPECT_FALSE(window->all_drives);
+    EXPECT_FALSE(window->settings_open);
+    ASSERT_TRUE(scan_finished(*window));
+    std::vector<std::string> paths;
+    for (const ViewItem& item : window->items) paths.push_back(item.item.path);
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{x, y}));
+
+    // "stop" after the scan has finished changes nothing visible.
+    const auto duration = window->last_scan_duration;
+    stop_scan(*window);
+    shell->run_scheduled();
+    EXPECT_FALSE(window->scanning);
+    EXPECT_EQ(window->items.size(), 2u);
+    EXPECT_EQ(window->last_scan_duration, duration);
 }
 
 TEST_F(Commands, UpdateCommands) {

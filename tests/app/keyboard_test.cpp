@@ -69,6 +69,7 @@ TEST_F(Keys, TypingStartsAndContinuesASearch) {
     // A held modifier, or a key without printable text, does nothing and does not redraw.
     EXPECT_FALSE(press(key("x", "x", true)));
     EXPECT_FALSE(press(key("tab", "\t")));
+    EXPECT_FALSE(press(key("shift", "")));  // an empty text is no text
     KeyEvent control = typed("y");
     control.modifiers.control = true;
     EXPECT_FALSE(press(control));
@@ -273,6 +274,8 @@ TEST_F(Keys, SettingsPageOpen) {
     view->chips = {ByText{"x"}};
     EXPECT_FALSE(press(key("down")));
     EXPECT_FALSE(press(key("enter", "\r")));
+    EXPECT_FALSE(press(key("left", "")));
+    EXPECT_FALSE(view->search_mode);
     EXPECT_EQ(view->cursor, std::nullopt);  // "x" hides everything
     press(key("escape"));
     EXPECT_FALSE(view->settings_open);
