@@ -154,6 +154,10 @@ void apply_auto_clean_done(Vornix& view, AutoCleanDone& event) {
 }
 
 void apply_update_checked(Vornix& view, UpdateChecked& event) {
+    // A late answer (the start-up check still running) must not end Installing: the install job
+    // still runs, and offering the update again would let a second install race it over the
+    // bundle and its staging folder.
+    if (std::holds_alternative<Installing>(view.update_state)) return;
     if (!event.result.ok()) {
         if (event.user_initiated) {
             view.update_state = Failed{event.result.error()};

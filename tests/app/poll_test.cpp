@@ -187,7 +187,14 @@ TEST_F(Poll, UpdateResults) {
         EXPECT_EQ(view->update_state, c.after);
         EXPECT_EQ(view->status, std::nullopt);
     }
+    // The install job still runs: a late answer must not offer the update again.
     view->update_state = Installing{"9.0.0"};
+    post_job_event(*view->job_queue, UpdateChecked{false, std::optional<UpdateInfo>{info}});
+    post_job_event(*view->job_queue, UpdateChecked{true, Error{"offline"}});
+    pass();
+    EXPECT_EQ(view->update_state, UpdateState{Installing{"9.0.0"}});
+    EXPECT_EQ(view->status, std::nullopt);
+
     post_job_event(*view->job_queue, UpdateInstalled{"The download failed."});
     pass();
     EXPECT_EQ(view->update_state, UpdateState{Failed{"The download failed."}});

@@ -25,6 +25,7 @@ TEST_F(ViewJobs, StartsWithoutAScan) {
     Settings settings = load_settings();
     settings.enabled = false;
     save_settings(settings);
+    const std::size_t requests_before = app_environment->server().requests().size();
     auto view = open_view();
     EXPECT_FALSE(view->scan.has_value());
     EXPECT_FALSE(view->scanning);
@@ -37,6 +38,13 @@ TEST_F(ViewJobs, StartsWithoutAScan) {
     EXPECT_EQ(view->home, home());
     ASSERT_EQ(shell->tasks.size(), 1u);
     EXPECT_EQ(shell->tasks[0].delay, UI_POLL_INTERVAL);
+    // With update checks switched off nothing asks the update server, now or a little later.
+    for (int i = 0; i < 25; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        shell->run_scheduled();
+    }
+    EXPECT_EQ(app_environment->server().requests().size(), requests_before);
+    EXPECT_EQ(view->update_state, UpdateState{Idle{}});
 
     shell->forget_calls();
     shell->run_scheduled();  // nothing changed: no redraw
@@ -58,7 +66,10 @@ TEST_F(ViewJobs, StartUpAgentCheckInstallsWhenSwitchedOn) {
     Settings settings = load_settings();
     settings.enabled = true;
     save_settings(settings);
-    auto view = open_view();
+    auto view = new_main_view({}, shell);
+    // The job may already have answered, but only a poll pass applies its answer.
+    EXPECT_EQ(view->agent_installed, std::nullopt);
+    ASSERT_TRUE(poll_until(*view, [&] { return view->agent_installed.has_value(); }));
     EXPECT_EQ(view->agent_installed, true);
     EXPECT_TRUE(exists_no_follow(home() + "/Library/LaunchAgents/com.vornix.autoclean.plist"));
 }
@@ -86,6 +97,17 @@ TEST_F(ViewJobs, ANewScanReplacesTheRunningOne) {
     EXPECT_FALSE(view->settings_open);
     EXPECT_EQ(view->status, std::nullopt);
     start_folder_scan(*view, {tree() + "/b"});
+    EXPECT_TRUE(view->items.empty());
+    ASSERT_TRUE(scan_finished(*view));
+    EXPECT_EQ(paths_of(*view), std::vector<std::string>{b});
+
+    // Stopped and replaced before the stopped one reported done: the new one starts at once.
+    start_folder_scan(*view, {tree() + "/a"});
+    const ScanHandle stopped = *view->scan;
+    stop_scan(*view);
+    start_folder_scan(*view, {tree() + "/b"});
+    EXPECT_TRUE(stopped.cancel->load());
+    EXPECT_TRUE(view->scanning);
     EXPECT_TRUE(view->items.empty());
     ASSERT_TRUE(scan_finished(*view));
     EXPECT_EQ(paths_of(*view), std::vector<std::string>{b});
