@@ -122,18 +122,13 @@ Result<std::optional<int>> run_attached(const std::string& program,
 }
 
 Status spawn_detached(const std::string& program, const std::vector<std::string>& arguments) {
-    FileActions actions;
-    posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(actions.get(), 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(actions.get(), 2, "/dev/null", O_WRONLY, 0);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     // Its own session, so that it outlives the program that started it.
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     auto argv = make_argv(program, arguments);
     pid_t pid = 0;
-    const int rc =
-        posix_spawnp(&pid, program.c_str(), actions.get(), &attributes, argv.data(), environ);
+    const int rc = posix_spawnp(&pid, program.c_str(), nullptr, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     if (rc != 0) return Error{os_error_text(rc)};
     return {};

@@ -35,7 +35,8 @@ Result<ProcessOutput> run_process(const std::string& program,
 Result<std::optional<int>> run_attached(const std::string& program,
                                         const std::vector<std::string>& arguments);
 
-// Starts `program` without waiting for it; its standard streams go to /dev/null.
+// Starts `program` without waiting for it, in a session of its own; it inherits this program's
+// standard input, output and error.
 Status spawn_detached(const std::string& program, const std::vector<std::string>& arguments);
 
 }  // namespace vornix
