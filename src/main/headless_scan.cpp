@@ -44,7 +44,7 @@ int run_headless_scan(const std::vector<Path>& folders, std::FILE* out) {
     std::vector<ScanItem> items;
     for (;;) {
         // sleep_for resumes after a signal for the time left.
-        std::this_thread::sleep_for(std::chrono::milliseconds(CLI_SCAN_POLL_INTERVAL_MS));
+        std::this_thread::sleep_for(CLI_SCAN_POLL_INTERVAL);
         if (take_scan_items(*scan.state, items).done) break;
     }
     sort_items_by_size(items);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 
 namespace vornix {
 
-inline constexpr int CLI_SCAN_POLL_INTERVAL_MS = 100;
+// Time between two takes from the running scan.
+inline constexpr std::chrono::milliseconds CLI_SCAN_POLL_INTERVAL{100};
 
 // One line of the headless listing, line break included.
 std::string scan_listing_line(const ScanItem& item);

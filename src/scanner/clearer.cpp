@@ -51,13 +51,15 @@ int remove_tree(const std::string& path) {
 }
 
 // Gives every file in the tree that has no write bit at all the three write bits; folders and
-// links keep their modes. Failures are ignored: the retry reports what still stands.
+// links keep their modes. A link given as the tree is not entered: the retry removes only the
+// link, so the files it points to are none of its business. Failures are ignored: the retry
+// reports what still stands.
 void make_files_writable(const std::string& top) {
     std::vector<std::string> stack{top};
     while (!stack.empty()) {
         const std::string folder = std::move(stack.back());
         stack.pop_back();
-        DirReader dir(folder, folder == top);
+        DirReader dir(folder, false);
         if (!dir.is_open()) continue;
         dir.for_each([&](std::string_view name, EntryKind kind) {
             switch (kind) {

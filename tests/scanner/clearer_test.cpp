@@ -94,6 +94,23 @@ TEST(ClearerPermanent, AFailedRemovalIsRetriedOnceWithWritableFiles) {
     EXPECT_TRUE(exists_no_follow(top + "/locked/link"));
 }
 
+TEST(ClearerPermanent, TheRetryOfALinkLeavesItsTargetsModesAlone) {
+    TempDir tmp;
+    write_file(tmp / "target/read-only.txt", 1);
+    ::chmod((tmp / "target/read-only.txt").c_str(), 0444);
+    mkdirp(tmp / "sealed");
+    make_symlink(tmp / "target", tmp / "sealed/link");
+    ::chmod((tmp / "sealed").c_str(), 0555);  // the link cannot be removed
+
+    const std::string error = unprivileged(tmp, [&] {
+        const auto results = clear_paths({tmp / "sealed/link"}, true);
+        return results.size() == 1 && results[0].error ? *results[0].error : std::string("cleared");
+    });
+    EXPECT_EQ(error, "Permission denied (os error 13)");
+    EXPECT_TRUE(exists_no_follow(tmp / "sealed/link"));
+    EXPECT_EQ(mode_of(tmp / "target/read-only.txt"), 0444u);
+}
+
 TEST(ClearerTrash, MovesToTheTrashWhereItCanBePutBack) {
     TempDir tmp;
     write_file(tmp / "p/node_modules/a.js", 10);
