@@ -12,6 +12,7 @@
 #include "app/frame_stages.hpp"
 #include "app/main_view.hpp"
 #include "app/poll.hpp"
+#include "generated_items.hpp"
 
 namespace vornix {
 namespace {
@@ -36,39 +37,6 @@ class QuietShell : public Shell {
     WindowAppearance appearance() const override { return WindowAppearance::Dark; }
 };
 
-struct Kind {
-    const char* name;
-    const char* label;
-    Category category;
-};
-constexpr Kind KINDS[] = {
-    {"node_modules", "Node.js", Category::Deps}, {"target", "Rust", Category::Build},
-    {"build", "Gradle", Category::Build},        {".gradle", "Gradle", Category::Cache},
-    {"vendor", "PHP", Category::Deps},           {"Pods", "CocoaPods", Category::Deps},
-    {"__pycache__", "Python", Category::Cache},  {".venv", "Python", Category::Deps},
-    {"DerivedData", "Xcode", Category::Build},   {"bin", ".NET", Category::Build},
-};
-
-std::vector<ScanItem> finds(std::size_t count, unsigned seed) {
-    std::mt19937_64 random(seed);
-    std::vector<ScanItem> out;
-    out.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const Kind& kind = KINDS[random() % std::size(KINDS)];
-        ScanItem item;
-        item.name = kind.name;
-        item.path = "/Users/dev/code/project-" + std::to_string(random() % 9000) + "/" + kind.name;
-        item.label = kind.label;
-        item.category = kind.category;
-        item.idle_days = random() % 900;
-        item.suggested = random() % 3 == 0;
-        item.review = !item.suggested && random() % 8 == 0;
-        item.size = (std::uint64_t{1} << 20) + random() % (std::uint64_t{4} << 30);
-        out.push_back(std::move(item));
-    }
-    return out;
-}
-
 std::shared_ptr<Vornix> view_with(std::size_t count) {
     auto view = std::make_shared<Vornix>();
     view->self = view;
@@ -78,7 +46,8 @@ std::shared_ptr<Vornix> view_with(std::size_t count) {
     view->drives[0].mount = "/";
     view->drives[1].mount = "/Volumes/Data";
     view->settings.keep = {"/Users/dev/code/project-17", "/Users/dev/code/project-4242"};
-    for (ScanItem& item : finds(count, 42)) view->items.emplace_back(std::move(item), false);
+    for (ScanItem& item : bench::generate_scan_items(count, 42))
+        view->items.emplace_back(std::move(item), false);
     std::stable_sort(
         view->items.begin(), view->items.end(),
         [](const ViewItem& a, const ViewItem& b) { return a.item.size > b.item.size; });
@@ -103,7 +72,7 @@ BENCHMARK(frame_stages)->ArgName("typed")->Arg(0)->Arg(1)->Unit(benchmark::kMill
 
 void poll_merge(benchmark::State& state) {
     const auto base = view_with(LISTED);
-    const std::vector<ScanItem> arriving = finds(NEW_FINDS, 7);
+    const std::vector<ScanItem> arriving = bench::generate_scan_items(NEW_FINDS, 7);
     for (auto _ : state) {
         state.PauseTiming();
         auto view = std::make_shared<Vornix>(*base);
