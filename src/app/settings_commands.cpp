@@ -26,6 +26,17 @@ void pick_then(Vornix& view, void (*on_pick)(Vornix&, const std::vector<Path>&))
     });
 }
 
+// Removes entry `index` of a path list of the settings and saves; an index that no longer names
+// an entry only redraws.
+void remove_settings_path(Vornix& view, std::vector<Path>& paths, std::size_t index) {
+    if (index >= paths.size()) {
+        request_redraw(view);
+        return;
+    }
+    paths.erase(paths.begin() + static_cast<std::ptrdiff_t>(index));
+    saved(view);
+}
+
 }  // namespace
 
 void on_category_switch(Vornix& view, CategorySwitch category) {
@@ -64,23 +75,11 @@ void set_auto_clean_permanent(Vornix& view) {
 }
 
 void remove_auto_clean_folder(Vornix& view, std::size_t index) {
-    std::vector<Path>& folders = view.settings.folders;
-    if (index >= folders.size()) {
-        request_redraw(view);
-        return;
-    }
-    folders.erase(folders.begin() + static_cast<std::ptrdiff_t>(index));
-    saved(view);
+    remove_settings_path(view, view.settings.folders, index);
 }
 
 void remove_kept_path(Vornix& view, std::size_t index) {
-    std::vector<Path>& keep = view.settings.keep;
-    if (index >= keep.size()) {
-        request_redraw(view);
-        return;
-    }
-    keep.erase(keep.begin() + static_cast<std::ptrdiff_t>(index));
-    saved(view);
+    remove_settings_path(view, view.settings.keep, index);
 }
 
 void toggle_check_updates(Vornix& view) {
