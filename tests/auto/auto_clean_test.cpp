@@ -5,7 +5,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "store/home_sandbox.hpp"
+#include "support/home_sandbox.hpp"
 
 namespace vornix {
 namespace {

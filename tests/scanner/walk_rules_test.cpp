@@ -6,6 +6,7 @@
 
 #include "scan_fixture.hpp"
 #include "scanner/leftover_rules.hpp"
+#include "support/home_sandbox.hpp"
 #include "support/temp_tree.hpp"
 
 namespace vornix {
@@ -188,19 +189,10 @@ TEST(WalkRules, OtherRootsAreLeftToTheirOwnWorker) {
 }
 
 TEST(WalkRules, HomeLibraryIsNotEntered) {
-    TempDir tmp;
-    const std::string home = tmp / "home";
-    write_file(home + "/Library/p/package.json");
-    write_file(home + "/Library/p/node_modules/x.js", 2 * MiB);
-    const char* old = std::getenv("HOME");
-    const std::string saved = old ? old : "";
-    setenv("HOME", home.c_str(), 1);
-    const auto items = walk(tmp.path());
-    if (old)
-        setenv("HOME", saved.c_str(), 1);
-    else
-        unsetenv("HOME");
-    EXPECT_TRUE(items.empty());
+    const HomeSandbox sandbox;
+    write_file(sandbox.home() + "/Library/p/package.json");
+    write_file(sandbox.home() + "/Library/p/node_modules/x.js", 2 * MiB);
+    EXPECT_TRUE(walk(sandbox.dir.path()).empty());
 }
 
 TEST(WalkRules, FindsOfOneFolderArePublishedInListingOrderAndPathsKeepTheirBytes) {

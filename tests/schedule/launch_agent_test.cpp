@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/executable.hpp"
-#include "store/home_sandbox.hpp"
+#include "support/home_sandbox.hpp"
 
 namespace vornix {
 namespace {

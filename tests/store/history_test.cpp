@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-#include "store/home_sandbox.hpp"
+#include "support/home_sandbox.hpp"
 
 namespace vornix {
 namespace {

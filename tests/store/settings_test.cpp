@@ -6,7 +6,7 @@
 #include <dirent.h>
 #include <csignal>
 
-#include "store/home_sandbox.hpp"
+#include "support/home_sandbox.hpp"
 
 namespace vornix {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "../scan_fixture.hpp"
+#include "support/home_sandbox.hpp"
 #include "support/temp_tree.hpp"
 
 namespace vornix {
@@ -68,19 +68,11 @@ TEST(ScanState, AStoppedScanStillReportsDoneAndKeepsEarlierFinds) {
 }
 
 TEST(ScanState, GlobalWorkerAloneFinishesTheScan) {
-    TempDir tmp;
-    const std::string home = tmp / "home";
-    write_file(home + "/.npm/_cacache/index", 10);
-    write_file(home + "/Downloads/Tool.dmg", 5, days_ago(20));
-    const char* old = std::getenv("HOME");
-    const std::string saved = old ? old : "";
-    setenv("HOME", home.c_str(), 1);
+    const HomeSandbox sandbox;
+    write_file(sandbox.home() + "/.npm/_cacache/index", 10);
+    write_file(sandbox.home() + "/Downloads/Tool.dmg", 5, days_ago(20));
     const ScanHandle scan = spawn_scan({}, true);
     const auto items = take_until_done(scan);
-    if (old)
-        setenv("HOME", saved.c_str(), 1);
-    else
-        unsetenv("HOME");
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].label, "npm cache");
     EXPECT_EQ(items[1].label, "Installer");
