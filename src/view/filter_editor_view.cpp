@@ -80,6 +80,8 @@ SuggestionRowView suggestion_row_view(std::span<const FilterSuggestion> suggesti
     view.highlighted = highlighted == index;
     view.current = editing_chip && *editing_chip < chips.size() &&
                    filter_chips_equal(chips[*editing_chip], suggestion.chip);
+    if (view.current) view.current_text = "current";
+    if (view.highlighted) view.enter_badge = "\u21B5";
     view.value = criteria_text(suggestion.chip);
     view.kind_name = chip_kind_name(chip_kind(suggestion.chip));
     view.value_border = view.highlighted ? PaletteSlot::Border : PaletteSlot::Divider;

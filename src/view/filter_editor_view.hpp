@@ -35,6 +35,9 @@ struct FilterEditorView {
     std::string editing_label{};
     // Adding: "sug-clear" "Clear filters" only with chips; "sug-done" "Show results" always.
     bool shows_clear_filters = false;
+    std::string_view remove_label = "Remove";
+    std::string_view clear_label = "Clear filters";
+    std::string_view done_label = "Show results";
     double list_height = 0;         // 62 × n + 20 at most 380; 96 without suggestions
     std::string_view empty_text{};  // shown only without suggestions
 };
@@ -51,8 +54,10 @@ std::string suggestion_count_text(std::uint64_t count);
 struct SuggestionRowView {
     std::size_t index = 0;
     bool highlighted = false;  // Palette.highlight fill, the ↵ badge and a Palette.border outline
-    bool current = false;      // the edited chip itself: "current"
-    std::string value{};       // criteria_text of the chip
+    bool current = false;      // the edited chip itself
+    std::string_view current_text;  // "current" when `current`
+    std::string_view enter_badge;   // "↵" when `highlighted`
+    std::string value{};            // criteria_text of the chip
     std::string_view kind_name{};
     PaletteSlot value_border = PaletteSlot::Divider;
     std::string count_text{};

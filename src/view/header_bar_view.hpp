@@ -45,6 +45,11 @@ enum class SearchHint : std::uint8_t {
 };
 
 struct HeaderBarView {
+    // Fixed texts: the product name beside the logo, the link and the field's mark.
+    std::string_view title = "Vornix";
+    std::string_view settings_label = "Settings";
+    std::string_view search_mark = "\u2315";
+
     // "settings-link" "Settings": underlined and in Palette.text while the page is open,
     // otherwise Palette.text_muted (Palette.text on hover).
     bool settings_underlined = false;
@@ -81,6 +86,7 @@ ListedTotals listed_totals(std::span<const ListRow> rows);
 // One chip of the search field ("chip-{i}", its remove mark "chip-x-{i}").
 struct ChipView {
     std::size_t index = 0;
+    std::string_view remove_mark = "\u00D7";
     bool editing = false;  // this chip is being edited
     // Editing with text typed: the typed text and a caret take the value's place.
     bool shows_typed = false;

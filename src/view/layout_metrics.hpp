@@ -6,6 +6,11 @@ namespace vornix::layout {
 
 inline constexpr double REM = 16;
 
+// Font families compiled into the program.
+inline constexpr const char* FONT_SANS = "Geist";            // the window's base, set on the root
+inline constexpr const char* FONT_MONO = "Geist Mono";       // key hints, sizes and counts
+inline constexpr const char* FONT_SERIF = "IBM Plex Serif";  // headings
+
 // Window.
 inline constexpr double WINDOW_WIDTH = 1200;
 inline constexpr double WINDOW_HEIGHT = 800;

@@ -70,6 +70,7 @@ ItemRowView item_row_view(const ResultRowInputs& inputs, std::size_t item_index)
     std::tie(view.project, view.name) = project_and_name(item.item);
     view.idle = idle_text(item.item.idle_days);
     view.kept = is_under_kept_path(item.item.path, inputs.keep);
+    if (view.kept) view.kept_text = "\u00B7 kept";
     view.size = format_size(item.item.size);
     return view;
 }

@@ -35,7 +35,8 @@ struct ItemRowView {
     std::string project{};
     std::string name{};  // left out when empty
     std::string idle{};  // idle_text; may be empty
-    bool kept = false;   // "· kept"
+    bool kept = false;
+    std::string_view kept_text;  // "· kept" when `kept`
     std::string size{};
 };
 

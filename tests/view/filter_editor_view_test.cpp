@@ -81,6 +81,8 @@ TEST(SuggestionRow, HighlightCurrentCountAndSize) {
 
     const SuggestionRowView current = suggestion_row_view(suggestions, 2, chips, 0, 0);
     EXPECT_TRUE(current.current);
+    EXPECT_EQ(current.current_text, "current");
+    EXPECT_EQ(current.enter_badge, "");
     EXPECT_FALSE(current.highlighted);
     EXPECT_EQ(current.value, "\u201Cnode\u201D");
     EXPECT_EQ(current.kind_name, "Text");
@@ -95,6 +97,8 @@ TEST(SuggestionRow, HighlightCurrentCountAndSize) {
 
     const SuggestionRowView highlighted = suggestion_row_view(suggestions, 2, chips, 0, 2);
     EXPECT_TRUE(highlighted.highlighted);
+    EXPECT_EQ(highlighted.enter_badge, "\u21B5");
+    EXPECT_EQ(highlighted.current_text, "");
     EXPECT_EQ(highlighted.value_border, PaletteSlot::Border);
     EXPECT_EQ(highlighted.value, "Over 2 GB");
     EXPECT_EQ(highlighted.count_text, "4 items");

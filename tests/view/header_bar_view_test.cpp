@@ -23,6 +23,9 @@ TEST(HeaderBar, AtRestShowsThePlaceholderAndTheCommandFBadge) {
     EXPECT_TRUE(view.button_enabled);
     EXPECT_FALSE(view.settings_underlined);
     EXPECT_EQ(view.settings_colour, PaletteSlot::TextMuted);
+    EXPECT_EQ(view.title, "Vornix");
+    EXPECT_EQ(view.settings_label, "Settings");
+    EXPECT_EQ(view.search_mark, "\u2315");
 }
 
 TEST(HeaderBar, SearchModeKeepsThePlaceholderWithEscAndAMutedBorder) {

@@ -151,6 +151,8 @@ TEST(ItemRow, KeptWhenEqualToOrBelowAKeptPathComponentWise) {
     const ResultRowInputs inputs{{}, items, std::nullopt, keep};
     EXPECT_TRUE(item_row_view(inputs, 0).kept);
     EXPECT_TRUE(item_row_view(inputs, 1).kept);
+    EXPECT_EQ(item_row_view(inputs, 1).kept_text, "\u00B7 kept");
+    EXPECT_EQ(item_row_view(inputs, 2).kept_text, "");
     EXPECT_FALSE(item_row_view(inputs, 2).kept);
     EXPECT_FALSE(item_row_view(inputs, 3).kept);
 }
