@@ -53,13 +53,16 @@ struct GroupHeaderView {
 
 using ResultRowView = std::variant<GroupHeaderView, ItemRowView>;
 
-// Row `row`, which must name one of `inputs.list_rows`.
+// Row `row` of `inputs.list_rows`. A row or item index that names nothing (the list changed
+// under a late layout) gives a view with empty texts rather than reading past the end.
 ResultRowView result_row_view(const ResultRowInputs& inputs, std::size_t row);
 
+// The item row of item `item_index` (an index into the items, not into the rows).
 ItemRowView item_row_view(const ResultRowInputs& inputs, std::size_t item_index);
+// The header at list row `row`; its checkbox counts the items listed under it.
 GroupHeaderView group_header_view(const ResultRowInputs& inputs, std::size_t row);
 
-// The item indices listed under the header at `row`: the item rows that directly follow it.
+// The rows listed under the header at `row`: the item rows that directly follow it.
 std::span<const ListRow> group_item_rows(std::span<const ListRow> rows, std::size_t row);
 
 // Whether `path` lies under a kept path (equal counts), component by component.

@@ -166,5 +166,17 @@ TEST(GroupItemRows, StopsAtTheNextHeader) {
     EXPECT_EQ(group_item_rows(rows, 5).size(), 0u);
 }
 
+TEST(ResultRowView, IndicesThatNameNothingGiveEmptyViews) {
+    const auto items = view_items({{.path = "/p/a/node_modules", .size = 5}});
+    const std::vector<ListRow> rows = {GroupHeader{ResultGroup::ActiveProjects, 2, 5}, ItemRow{0},
+                                       ItemRow{7}};
+    const ResultRowInputs inputs{rows, items, std::nullopt, {}};
+    EXPECT_EQ(std::get<ItemRowView>(result_row_view(inputs, 2)).project, "");
+    EXPECT_EQ(std::get<GroupHeaderView>(result_row_view(inputs, 3)).name, "");
+    // The stale item neither counts as checked nor breaks the header.
+    EXPECT_EQ(std::get<GroupHeaderView>(result_row_view(inputs, 0)).check,
+              CheckboxState::Unchecked);
+}
+
 }  // namespace
 }  // namespace vornix
