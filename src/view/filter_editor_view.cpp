@@ -74,9 +74,10 @@ SuggestionRowView suggestion_row_view(std::span<const FilterSuggestion> suggesti
                                       std::optional<std::size_t> highlighted,
                                       std::span<const FilterChip> chips,
                                       std::optional<std::size_t> editing_chip, std::size_t index) {
-    const FilterSuggestion& suggestion = suggestions[index];
     SuggestionRowView view;
     view.index = index;
+    if (index >= suggestions.size()) return view;
+    const FilterSuggestion& suggestion = suggestions[index];
     view.highlighted = highlighted == index;
     view.current = editing_chip && *editing_chip < chips.size() &&
                    filter_chips_equal(chips[*editing_chip], suggestion.chip);

@@ -55,16 +55,16 @@ struct SuggestionRowView {
     std::size_t index = 0;
     bool highlighted = false;  // Palette.highlight fill, the ↵ badge and a Palette.border outline
     bool current = false;      // the edited chip itself
-    std::string_view current_text;  // "current" when `current`
-    std::string_view enter_badge;   // "↵" when `highlighted`
-    std::string value{};            // criteria_text of the chip
+    std::string_view current_text{};  // "current" when `current`
+    std::string_view enter_badge{};   // "↵" when `highlighted`
+    std::string value{};              // criteria_text of the chip
     std::string_view kind_name{};
     PaletteSlot value_border = PaletteSlot::Divider;
     std::string count_text{};
     std::string size_text{};  // empty without matches
 };
 
-// Suggestion `index`, which must name one of `suggestions`.
+// Suggestion `index`; an index past the end gives a view with empty texts.
 SuggestionRowView suggestion_row_view(std::span<const FilterSuggestion> suggestions,
                                       std::optional<std::size_t> highlighted,
                                       std::span<const FilterChip> chips,

@@ -77,9 +77,10 @@ ListedTotals listed_totals(std::span<const ListRow> rows) {
 ChipView filter_chip_view(std::span<const FilterChip> chips,
                           std::optional<std::size_t> editing_chip, std::string_view query,
                           std::size_t index) {
-    const FilterChip& chip = chips[index];
     ChipView view;
     view.index = index;
+    if (index >= chips.size()) return view;
+    const FilterChip& chip = chips[index];
     view.editing = editing_chip == index;
     view.shows_typed = view.editing && !query.empty();
     view.value = view.shows_typed ? std::string(query) : criteria_text(chip);

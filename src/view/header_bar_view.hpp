@@ -97,7 +97,7 @@ struct ChipView {
     PaletteSlot border = PaletteSlot::Highlight;  // Palette.text_muted while edited
 };
 
-// Chip `index`, which must name a chip of `chips`.
+// Chip `index`; an index past the end gives a view with empty texts.
 ChipView filter_chip_view(std::span<const FilterChip> chips,
                           std::optional<std::size_t> editing_chip, std::string_view query,
                           std::size_t index);

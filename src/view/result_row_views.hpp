@@ -36,7 +36,7 @@ struct ItemRowView {
     std::string name{};  // left out when empty
     std::string idle{};  // idle_text; may be empty
     bool kept = false;
-    std::string_view kept_text;  // "· kept" when `kept`
+    std::string_view kept_text{};  // "· kept" when `kept`
     std::string size{};
 };
 

@@ -106,6 +106,7 @@ TEST(SuggestionRow, HighlightCurrentCountAndSize) {
     // Not editing, or editing an index past the end: nothing is current.
     EXPECT_FALSE(suggestion_row_view(suggestions, std::nullopt, chips, std::nullopt, 0).current);
     EXPECT_FALSE(suggestion_row_view(suggestions, std::nullopt, chips, 3, 0).current);
+    EXPECT_EQ(suggestion_row_view(suggestions, 3, chips, 0, 3).value, "");
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ TEST(FilterChipView, EditedChipShowsItsValueSelectedThenTheTypedText) {
     EXPECT_EQ(typed.value, "2gb");
     // Typing replaces only the edited chip's value.
     EXPECT_EQ(filter_chip_view(chips, 1, "2gb", 0).value, "Node.js");
+    EXPECT_EQ(filter_chip_view(chips, 2, "", 2).value, "");
 }
 
 }  // namespace
