@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/frame_stages.hpp"
 #include "app/jobs.hpp"
 #include "app/poll.hpp"
 #include "app/scan_control.hpp"
@@ -57,6 +58,9 @@ void set_status(Vornix& view, std::string text, bool is_error) {
 }
 
 void request_redraw(Vornix& view) {
+    // The window may take input before it draws; running the state-writing stages first means
+    // that no handler ever sees items without their rows, cursor repair and suggestions.
+    run_frame_stages(view);
     view.shell->request_redraw();
 }
 

@@ -101,6 +101,9 @@ auto bind_to_view(ViewRef view, Action action) {
 // The status line and its error flag, always set together.
 void set_status(Vornix& view, std::string text, bool is_error);
 
+// Runs the frame stages (rows, cursor repair, suggestions, dark flag) and then tells the shell,
+// so the state is always the next frame's by the time any other input arrives. Every handler
+// and poll pass that changes the state ends with it.
 void request_redraw(Vornix& view);
 
 // The saved-settings rule of the window: save at once and drop the cached preview.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "app/frame_stages.hpp"
 #include "app/kept_paths.hpp"
 #include "app/relaunch.hpp"
 #include "common/display_text.hpp"
@@ -224,6 +225,8 @@ void poll_background_results(Vornix& view) {
     for (JobEvent& event : events) apply_job_event(view, event);
 
     if (view.relaunch_pending) {
+        // Nothing is drawn any more, but input may still arrive before the quit takes effect.
+        if (changed) run_frame_stages(view);
         relaunch(view);
     } else if (changed) {
         request_redraw(view);

@@ -120,7 +120,7 @@ TEST_F(Poll, ClearedItemsGoAndFailuresStay) {
     pass();
     EXPECT_EQ(view->status, "Cleared 1 items and got back 10 B.");
     EXPECT_FALSE(view->status_is_error);
-    EXPECT_EQ(view->cursor, std::nullopt);  // its item was cleared
+    EXPECT_EQ(view->cursor, 0u);  // its item was cleared: the frame takes the first listed
 }
 
 TEST_F(Poll, AgentAndAutoCleanResults) {
