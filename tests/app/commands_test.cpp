@@ -130,6 +130,48 @@ TEST_F(Commands, ClearTakesHiddenItemsLargestFirstAndWhatIsCheckedAtTheAnswer) {
     EXPECT_TRUE(none.cleared.empty() && none.failed.empty());
 }
 
+TEST_F(Commands, AnAnswerStartsNothingThatTheQuestionDidNotExpect) {
+    const std::string a = tree() + "/a/node_modules", b = tree() + "/b/target";
+    for (const std::string& path : {a, b}) write_file(path + "/x", 1);
+    view->items =
+        view_items({{a, Category::Deps, "Node.js", 20}, {b, Category::Build, "Rust", 10}});
+    for (ViewItem& item : view->items) item.checked = true;
+
+    // Two questions before either is answered: only the first answer starts a clear.
+    confirm_clear(*view);
+    confirm_clear(*view);
+    ASSERT_EQ(shell->alerts.size(), 2u);
+    shell->answer_alert(0, 0);
+    EXPECT_EQ(view->operation_label, "Clearing 2 items…");
+    view->operation_label = "Clearing 9 items…";  // tells a second start apart
+    shell->answer_alert(1, 0);
+    EXPECT_EQ(view->operation_label, "Clearing 9 items…");
+    EXPECT_EQ(next_cleared(*view->job_queue).cleared, (std::vector<std::string>{a, b}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(take_job_events(*view->job_queue).empty());
+
+    // A scan started while the question was open.
+    view->operation_label.reset();
+    for (const std::string& path : {a, b}) write_file(path + "/x", 1);
+    confirm_clear(*view);
+    view->scanning = true;
+    shell->answer_alert(2, 0);
+    EXPECT_EQ(view->operation_label, std::nullopt);
+    view->scanning = false;
+
+    // A preview started while "Run now?" was open.
+    view->settings.folders = {tree() + "/empty"};
+    mkdirp(tree() + "/empty");
+    confirm_auto_clean_now(*view);
+    view->auto_clean_busy = "Scanning…";
+    require_sandboxed_folders(*view);
+    shell->answer_alert(3, 0);
+    EXPECT_EQ(view->auto_clean_busy, "Scanning…");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(take_job_events(*view->job_queue).empty());
+    EXPECT_TRUE(exists_no_follow(a + "/x") && exists_no_follow(b + "/x"));
+}
+
 TEST_F(Commands, CancellingRunNowChangesNothing) {
     confirm_auto_clean_now(*view);
     ASSERT_EQ(shell->alerts.size(), 1u);
