@@ -64,9 +64,14 @@ void request_redraw(Vornix& view) {
     view.shell->request_redraw();
 }
 
+void drop_preview(Vornix& view) {
+    view.preview.reset();
+    view.preview_error.reset();
+}
+
 void save_settings_and_drop_preview(Vornix& view) {
     save_settings(view.settings);
-    view.preview.reset();
+    drop_preview(view);
 }
 
 }  // namespace vornix
