@@ -48,7 +48,11 @@ std::shared_ptr<Vornix> new_main_view(const std::vector<Path>& folders,
     view->drive_enabled.assign(view->drives.size(), true);
     view->home = home_folder();
     view->history = load_history();
-    if (!folders.empty()) start_scan(*view, folders, false);
+    if (!folders.empty()) {
+        start_scan(*view, folders, false);
+    } else {
+        run_frame_stages(*view);  // the first frame's state, dark flag included
+    }
     return view;
 }
 

@@ -123,5 +123,13 @@ TEST_F(FrameContract, KeepActsOnTheCursorItemTheDetailPaneShows) {
     EXPECT_EQ(view->settings.keep, std::vector<Path>{"/w/app"});
 }
 
+TEST_F(FrameContract, TheFirstFrameIsReadyWhenTheWindowOpens) {
+    shell->current_appearance = WindowAppearance::Dark;  // with the default "system" mode
+    const std::shared_ptr<Vornix> opened = new_main_view({}, shell);
+    EXPECT_TRUE(opened->dark);  // before any poll pass
+    // The start-up agent check ends before the next test.
+    EXPECT_TRUE(poll_until(*opened, [&] { return opened->agent_installed.has_value(); }));
+}
+
 }  // namespace
 }  // namespace vornix::test
