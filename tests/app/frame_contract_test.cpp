@@ -33,7 +33,10 @@ class FrameContract : public AppTest {
         view->scan = scan;
         view->scanning = true;
         // What the window draws, and so what its elements capture, when it is told to redraw.
-        shell->on_redraw = [this] { drawn_rows = view->list_rows; };
+        shell->on_redraw = [this] {
+            drawn_rows = view->list_rows;
+            drawn_cursor = view->cursor;  // the detail pane's item
+        };
     }
     void TearDown() override {
         shell->on_redraw = nullptr;
@@ -43,6 +46,7 @@ class FrameContract : public AppTest {
     void first_frame() {
         run_frame_stages(*view);
         drawn_rows = view->list_rows;
+        drawn_cursor = view->cursor;
     }
     void arrives(const ItemSpec& spec) {
         push_scan_item(*scan.state, scan_item(spec));
@@ -72,6 +76,7 @@ class FrameContract : public AppTest {
     std::shared_ptr<Vornix> view;
     ScanHandle scan;
     std::vector<ListRow> drawn_rows;
+    std::optional<std::size_t> drawn_cursor;
 };
 
 const ItemSpec LISTED = {"/w/app/target", Category::Build, "Rust", 40};
@@ -118,9 +123,12 @@ TEST_F(FrameContract, KeepActsOnTheCursorItemTheDetailPaneShows) {
     ASSERT_EQ(view->cursor, 0u);  // the big find, before the chip hides it
     ASSERT_FALSE(view->suggestions.empty());
     ASSERT_TRUE(filter_chips_equal(view->suggestions[0].chip, ByText{"target"}));
-    apply_suggestion_at(*view, 0);
-    handle_key_down(*view, key("k", "k", true));
+    apply_suggestion_at(*view, 0);  // the chip hides the big find
+    ASSERT_TRUE(drawn_cursor.has_value());
+    keep_cursor_item(*view, *drawn_cursor);  // "a-keep"
     EXPECT_EQ(view->settings.keep, std::vector<Path>{"/w/app"});
+    handle_key_down(*view, key("k", "k", true));  // cmd-K on the same item un-keeps it
+    EXPECT_TRUE(view->settings.keep.empty());
 }
 
 TEST_F(FrameContract, TheFirstFrameIsReadyWhenTheWindowOpens) {
