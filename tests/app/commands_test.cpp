@@ -192,7 +192,9 @@ class ThreadsRefused {
         ::pthread_attr_destroy(&huge);
     }
     ~ThreadsRefused() {
-        if (saved_ok_) ::pthread_setattr_default_np(&saved_);
+        if (!saved_ok_) return;
+        ::pthread_setattr_default_np(&saved_);
+        ::pthread_attr_destroy(&saved_);
     }
     static bool refused() {
         try {
