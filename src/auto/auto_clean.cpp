@@ -96,10 +96,10 @@ Run run_auto_clean(const Settings& settings, bool scheduled) {
     run.scheduled = scheduled;
 
     const std::vector<ScanItem> selected = collect_auto_clean_items(settings);
-    std::vector<std::string> paths;
-    paths.reserve(selected.size());
-    for (const ScanItem& item : selected) paths.push_back(item.path);
-    const std::vector<ClearResult> results = clear_paths(paths, settings.permanent);
+    std::vector<ClearTarget> targets;
+    targets.reserve(selected.size());
+    for (const ScanItem& item : selected) targets.push_back({item.path, item.identity});
+    const std::vector<ClearResult> results = clear_paths(targets, settings.permanent);
 
     for (std::size_t i = 0; i < results.size() && i < selected.size(); ++i) {
         if (results[i].error) {
