@@ -285,6 +285,8 @@ TEST_F(AutoCleanTree, OverlappingFoldersClearEachFindOnce) {
 // it as the project.
 TEST_F(AutoCleanTree, AFolderHoldingNulFindsAndClearsNothing) {
     using namespace std::string_literals;
+    // Another subfolder: read as the project again and again, it made the scan endless.
+    write_file(root + "/web/src/index.js", 10);
     for (const bool permanent : {false, true}) {
         Settings settings = rules();
         settings.days = 0;

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -263,6 +264,29 @@ TEST_F(AutoCleanCli, ARunThatCanTakeNoLockClearsNothingAndSaysWhy) {
               "(os error 13))\n");
     EXPECT_TRUE(exists_no_follow(leftover()));
     EXPECT_FALSE(history().has_value());
+}
+
+// Read after the clear, a history that never ends used to abort the run with no summary and
+// no record; one that never opens kept the lock for ever.
+TEST_F(AutoCleanCli, AHistoryThatIsNoRegularFileIsReplacedByTheRun) {
+    const std::string file = app_folder() + "/history.json";
+    const std::vector<std::pair<const char*, std::function<void()>>> states{
+        {"a link to /dev/zero", [&] { test::make_symlink("/dev/zero", file); }},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+    };
+    for (const auto& [name, make] : states) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(app_folder());
+        test::write_file(leftover() + "/pkg/index.js", 2 * MIB);
+        write_settings(true);
+        make();
+        const test::ProgramRun run = auto_clean();
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.out, "auto-clean: 1 items, 2.00 MB cleared, 0 failed\n");
+        EXPECT_EQ(run.err, "");
+        ASSERT_TRUE(history().has_value());
+        EXPECT_EQ(history()->size(), 1u);
+    }
 }
 
 TEST_F(AutoCleanCli, TwoRunsStartedTogetherRunOnce) {
