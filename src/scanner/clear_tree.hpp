@@ -1,8 +1,9 @@
 #pragma once
 // Working through a folder tree of any depth for the clearer: removing it, or giving its
 // read-only files write bits. Everything happens relative to open folders, links are never
-// followed, no folder on another file system is entered, and at most MAX_OPEN_FOLDERS
-// descriptors are held whatever the depth. Used by the clearer's thread only.
+// followed, no folder on another file system is entered, and whatever the depth no more than
+// MAX_OPEN_FOLDERS descriptors (and two more while a folder is listed) are held. Used by the
+// clearer's thread only.
 
 #include <cstddef>
 #include <cstdint>
