@@ -9,6 +9,7 @@
 #include "view/settings_drives.hpp"
 #include "view/settings_history.hpp"
 #include "view/settings_options.hpp"
+#include "view/settings_page.hpp"
 #include "view_fixtures.hpp"
 
 namespace vornix {
@@ -235,6 +236,73 @@ TEST(SettingsAbout, VersionAndLinks) {
     EXPECT_EQ(links[2].id, "about-privacy");
     EXPECT_EQ(links[2].label, "Privacy");
     EXPECT_EQ(links[2].address, PRIVACY_URL);
+}
+
+TEST(SettingsPageView, GathersEveryRowWithItsIdAndState) {
+    Settings settings;
+    settings.days = 90;
+    settings.builds = false;
+    settings.permanent = true;
+    settings.folders = {"/h/code"};
+    settings.check_updates = false;
+    const std::vector<Drive> drives = {{"/", "Local disk", 2048, 1024, false},
+                                       {"/media/usb", "Stick", 0, 0, true}};
+    const std::vector<bool> drive_enabled = {false};  // behind the drive list
+    const std::optional<std::string> no_label;
+    const std::optional<bool> agent = true;
+    const std::optional<std::string> busy = std::string("Scanning…");
+    const std::optional<std::vector<ScanItem>> preview;
+    const std::vector<vornix::Run> history = {vornix::Run{60, false, 1, 1, 0, std::nullopt}};
+    const UpdateState update = Available{{"0.3.0", "u", "s"}};
+    const std::optional<Path> home = std::string("/h");
+    const SettingsPage page = settings_page({.settings = settings,
+                                             .dark = true,
+                                             .drives = drives,
+                                             .drive_enabled = drive_enabled,
+                                             .operation_label = no_label,
+                                             .scanning = true,
+                                             .clear_permanent = false,
+                                             .agent_installed = agent,
+                                             .auto_clean_busy = busy,
+                                             .preview = preview,
+                                             .history = history,
+                                             .update_state = update,
+                                             .runs_from_bundle = false,
+                                             .home = home});
+
+    EXPECT_EQ(page.theme_options, (std::vector<ChoiceView>{{"mode-light", "Light", false},
+                                                           {"mode-dark", "Dark", true}}));
+    EXPECT_EQ(page.drives, (std::vector<SwitchRowView>{
+                               {"vol-0", "/ Local disk", "1.00 KB free of 2.00 KB", false},
+                               {"vol-1", "/media/usb Stick", "0 B free of 0 B · external", true}}));
+    EXPECT_FALSE(page.choose_folder_enabled);
+    EXPECT_EQ(page.manual_targets, (std::vector<ChoiceView>{{"m-trash", "Trash", true},
+                                                            {"m-perm", "Permanent", false}}));
+    EXPECT_TRUE(page.auto_clean_on);
+    EXPECT_EQ(page.master_text,
+              "On. Runs every day at 12:00 in the background, even with Vornix closed.");
+    EXPECT_EQ(page.day_options, (std::vector<ChoiceView>{{"days-7", "1 week", false},
+                                                         {"days-30", "1 month", false},
+                                                         {"days-90", "3 months", true}}));
+    ASSERT_EQ(page.categories.size(), 4u);
+    EXPECT_EQ(page.categories[1],
+              (SwitchRowView{"c-builds", "Build output",
+                             "target, build, .next, DerivedData, bin and obj", false}));
+    EXPECT_TRUE(page.categories[0].on);
+    EXPECT_EQ(page.auto_clean_targets, (std::vector<ChoiceView>{{"a-trash", "Trash", false},
+                                                                {"a-perm", "Permanent", true}}));
+    EXPECT_EQ(page.look_in, "1 chosen folders");
+    EXPECT_EQ(page.folders, std::vector<std::string>{"~/code"});
+    EXPECT_TRUE(page.kept.empty());
+    EXPECT_EQ(page.preview_text, "Scanning…");
+    EXPECT_FALSE(page.auto_clean_buttons_enabled);
+    EXPECT_TRUE(page.preview_lines.empty());
+    EXPECT_EQ(page.preview_more, std::nullopt);
+    ASSERT_EQ(page.history.size(), 1u);
+    EXPECT_EQ(page.history[0].label, "Jan 1, 1970 · 00:01 UTC · manual");
+    EXPECT_EQ(page.version, "Vornix 0.1.2");
+    EXPECT_EQ(page.update.button->label, "Download");
+    EXPECT_FALSE(page.check_updates);
 }
 
 }  // namespace
