@@ -50,9 +50,16 @@ std::string nothing_kept_text() {
     return "Nothing protected yet. Pick an item in the list and press ⌘ K to keep its project.";
 }
 
+bool preview_failed(const std::optional<std::string>& busy,
+                    const std::optional<std::string>& preview_error) {
+    return preview_error && !(busy && !is_switch_label(*busy));
+}
+
 std::string preview_text(const std::optional<std::string>& busy,
-                         const std::optional<std::vector<ScanItem>>& preview) {
+                         const std::optional<std::vector<ScanItem>>& preview,
+                         const std::optional<std::string>& preview_error) {
     if (busy && !is_switch_label(*busy)) return *busy;
+    if (preview_error) return *preview_error;
     if (!preview) return "Nothing is removed by a preview";
     std::uint64_t bytes = 0;
     for (const ScanItem& item : *preview) bytes += item.size;

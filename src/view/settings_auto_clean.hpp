@@ -39,10 +39,16 @@ std::vector<std::string> settings_path_lines(const std::optional<Path>& home,
 // What the Never clean list says while it is empty.
 std::string nothing_kept_text();
 
-// The preview row's description: the running job's label, "Nothing is removed by a preview"
-// without a preview, else the count and total size of everything it matched.
+// The preview row's description: the running job's label; why the last preview could not run
+// (`preview_error`, shown as a failure, never as an empty result); "Nothing is removed by a
+// preview" without a preview; else the count and total size of everything it matched.
 std::string preview_text(const std::optional<std::string>& busy,
-                         const std::optional<std::vector<ScanItem>>& preview);
+                         const std::optional<std::vector<ScanItem>>& preview,
+                         const std::optional<std::string>& preview_error);
+
+// Whether the preview row's description reports a failure.
+bool preview_failed(const std::optional<std::string>& busy,
+                    const std::optional<std::string>& preview_error);
 
 struct PreviewLine {
     std::string project;

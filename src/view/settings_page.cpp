@@ -46,7 +46,8 @@ SettingsPage settings_page(const SettingsPageInputs& in) {
     page.look_in = look_in_text(s);
     page.folders = settings_path_lines(in.home, s.folders);
     page.kept = settings_path_lines(in.home, s.keep);
-    page.preview_text = preview_text(in.auto_clean_busy, in.preview);
+    page.preview_text = preview_text(in.auto_clean_busy, in.preview, in.preview_error);
+    page.preview_failed = preview_failed(in.auto_clean_busy, in.preview_error);
     page.auto_clean_buttons_enabled = auto_clean_buttons_enabled(in.auto_clean_busy);
     if (in.preview) {
         page.preview_lines = preview_lines(*in.preview);

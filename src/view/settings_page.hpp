@@ -32,6 +32,7 @@ struct SettingsPageInputs {
     const std::optional<bool>& agent_installed;
     const std::optional<std::string>& auto_clean_busy;
     const std::optional<std::vector<ScanItem>>& preview;
+    const std::optional<std::string>& preview_error;
     std::span<const Run> history;
     const UpdateState& update_state;
     bool runs_from_bundle = false;
@@ -70,6 +71,7 @@ struct SettingsPage {
     std::vector<std::string> folders;  // shown with "~"
     std::vector<std::string> kept;     // shown with "~"; empty shows nothing_kept_text()
     std::string preview_text;
+    bool preview_failed = false;  // the text says why the preview could not run
     bool auto_clean_buttons_enabled = false;
     std::vector<PreviewLine> preview_lines;
     std::optional<std::string> preview_more;

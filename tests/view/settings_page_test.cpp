@@ -113,13 +113,28 @@ TEST(SettingsAutoClean, SwitchAndPreviewTextsByBusyLabel) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(master_switch_text(c.busy, c.on), c.master) << c.busy.value_or("-");
-        EXPECT_EQ(preview_text(c.busy, std::nullopt), c.preview) << c.busy.value_or("-");
+        EXPECT_EQ(preview_text(c.busy, std::nullopt, std::nullopt), c.preview)
+            << c.busy.value_or("-");
         EXPECT_EQ(auto_clean_buttons_enabled(c.busy), !c.busy.has_value());
     }
 }
 
+TEST(SettingsAutoClean, APreviewThatCouldNotRunSaysSoInsteadOfNothingFound) {
+    const std::optional<std::string> error = std::string("Couldn't start the preview: no threads");
+    EXPECT_EQ(preview_text(std::nullopt, std::nullopt, error),
+              "Couldn't start the preview: no threads");
+    EXPECT_TRUE(preview_failed(std::nullopt, error));
+    EXPECT_FALSE(preview_failed(std::nullopt, std::nullopt));
+    // A new preview running replaces the old failure; the switch's label does not.
+    EXPECT_EQ(preview_text(std::string("Scanning…"), std::nullopt, error), "Scanning…");
+    EXPECT_FALSE(preview_failed(std::string("Scanning…"), error));
+    EXPECT_TRUE(preview_failed(std::string("Turning on…"), error));
+    EXPECT_EQ(preview_text(std::nullopt, std::vector<ScanItem>{}, std::nullopt), "0 items · 0 B");
+    EXPECT_FALSE(preview_failed(std::nullopt, std::nullopt));
+}
+
 TEST(SettingsAutoClean, PreviewSumsEverythingAndListsEight) {
-    EXPECT_EQ(preview_text(std::nullopt, std::vector<ScanItem>{}), "0 items · 0 B");
+    EXPECT_EQ(preview_text(std::nullopt, std::vector<ScanItem>{}, std::nullopt), "0 items · 0 B");
     EXPECT_TRUE(preview_lines({}).empty());
 
     std::vector<ScanItem> items;
@@ -128,8 +143,8 @@ TEST(SettingsAutoClean, PreviewSumsEverythingAndListsEight) {
                                    .size = 1024,
                                    .idle_days = 40}));
     }
-    EXPECT_EQ(preview_text(std::nullopt, items), "9 items · 9.00 KB");
-    EXPECT_EQ(preview_text(std::string("Turning on…"), items), "9 items · 9.00 KB");
+    EXPECT_EQ(preview_text(std::nullopt, items, std::nullopt), "9 items · 9.00 KB");
+    EXPECT_EQ(preview_text(std::string("Turning on…"), items, std::nullopt), "9 items · 9.00 KB");
     const std::vector<PreviewLine> lines = preview_lines(items);
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[7], (PreviewLine{"app7", "node_modules", "idle 40 days", "1.00 KB"}));
@@ -252,6 +267,7 @@ TEST(SettingsPageView, GathersEveryRowWithItsIdAndState) {
     const std::optional<bool> agent = true;
     const std::optional<std::string> busy = std::string("Scanning…");
     const std::optional<std::vector<ScanItem>> preview;
+    const std::optional<std::string> preview_error;
     const std::vector<vornix::Run> history = {vornix::Run{60, false, 1, 1, 0, std::nullopt}};
     const UpdateState update = Available{{"0.3.0", "u", "s"}};
     const std::optional<Path> home = std::string("/h");
@@ -265,6 +281,7 @@ TEST(SettingsPageView, GathersEveryRowWithItsIdAndState) {
                                              .agent_installed = agent,
                                              .auto_clean_busy = busy,
                                              .preview = preview,
+                                             .preview_error = preview_error,
                                              .history = history,
                                              .update_state = update,
                                              .runs_from_bundle = false,
