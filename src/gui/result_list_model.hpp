@@ -1,0 +1,60 @@
+#pragma once
+// The result list "lines": one row per ListRow of the last frame, group headers and items.
+// Rows are keyed by group or by item path, so polls, clears and filters reach the view as
+// precise inserts, removes and data changes. Only the rows the view asks for are read. Owned
+// by the bridge; main thread only.
+
+#include <QtQml/qqmlregistration.h>
+
+#include "app/main_view.hpp"
+#include "gui/precise_list_model.hpp"
+
+namespace vornix {
+
+class Bridge;
+
+enum class ResultRole : int {
+    IsHeader = Qt::UserRole + 1,
+    ItemIndex,   // item rows: the index into the items as drawn
+    CheckState,  // 0 unchecked, 1 checked, 2 partly (headers)
+    IsCursor,
+    Project,
+    Name,
+    Idle,
+    Kept,
+    Size,
+    GroupName,  // headers: upper-case display name
+    GroupTone,  // headers: 0 green, 1 yellow, 2 muted
+    CountText,  // headers: "1 item" / "{} items"
+};
+
+class ResultListModel : public PreciseListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by App")
+
+  public:
+    explicit ResultListModel(Bridge* bridge);
+
+    void refresh(const Vornix& view);
+
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Clicks, by what the row drew.
+    Q_INVOKABLE void clickRow(int itemIndex, int clicks);
+    Q_INVOKABLE void toggleRow(int itemIndex);
+    Q_INVOKABLE void toggleGroup(int row, int drawnState);
+
+  private:
+    // What a row shows beyond its item, worked out once per frame.
+    struct RowFacts {
+        std::uint8_t state = 0;  // the checkbox
+        bool kept = false;
+    };
+
+    Bridge& bridge_;
+    std::vector<RowFacts> facts_;
+};
+
+}  // namespace vornix
