@@ -28,9 +28,10 @@ Bridge::Bridge(QObject* parent)
       footer_(new FooterArea(*this)),
       editor_(new EditorArea(*this)),
       alert_(new AlertArea(*this)),
+      settings_(new SettingsArea(*this)),
       results_(new ResultListModel(this)),
       suggestions_(new SuggestionListModel(this)) {
-    areas_ = {theme_, header_, banners_, body_, detail_, footer_, editor_};
+    areas_ = {theme_, header_, banners_, body_, detail_, footer_, editor_, settings_};
 }
 
 Bridge::~Bridge() {

@@ -23,6 +23,7 @@
 #include "gui/footer_area.hpp"
 #include "gui/header_area.hpp"
 #include "gui/result_list_model.hpp"
+#include "gui/settings_area.hpp"
 #include "gui/suggestion_list_model.hpp"
 #include "gui/theme_area.hpp"
 
@@ -44,6 +45,7 @@ class Bridge : public QObject {
     Q_PROPERTY(FooterArea* footer READ footer CONSTANT)
     Q_PROPERTY(EditorArea* editor READ editor CONSTANT)
     Q_PROPERTY(AlertArea* alert READ alert CONSTANT)
+    Q_PROPERTY(SettingsArea* settings READ settings CONSTANT)
     Q_PROPERTY(ResultListModel* results READ results CONSTANT)
     Q_PROPERTY(SuggestionListModel* suggestions READ suggestions CONSTANT)
     Q_PROPERTY(int frames READ frames NOTIFY frameDone)
@@ -83,6 +85,7 @@ class Bridge : public QObject {
     FooterArea* footer() { return footer_; }
     EditorArea* editor() { return editor_; }
     AlertArea* alert() { return alert_; }
+    SettingsArea* settings() { return settings_; }
     ResultListModel* results() { return results_; }
     SuggestionListModel* suggestions() { return suggestions_; }
     int frames() const { return frames_; }
@@ -119,6 +122,7 @@ class Bridge : public QObject {
     FooterArea* footer_;
     EditorArea* editor_;
     AlertArea* alert_;
+    SettingsArea* settings_;
     ResultListModel* results_;
     SuggestionListModel* suggestions_;
     std::vector<BridgeArea*> areas_;

@@ -66,10 +66,7 @@ Window {
                 Layout.fillHeight: true
                 Layout.minimumHeight: 0
 
-                // The settings page is placed here.
-                Item {
-                    id: settingsHost
-                    objectName: "settings-host"
+                SettingsPage {
                     anchors.fill: parent
                     visible: App.body.page === BodyArea.Settings
                 }

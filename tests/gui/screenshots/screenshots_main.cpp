@@ -4,12 +4,15 @@
 
 #include <QDir>
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "app/chip_commands.hpp"
 #include "app/main_view.hpp"
+#include "app/settings_commands.hpp"
 #include "gui_harness.hpp"
+#include "store/history.hpp"
 
 using namespace vornix;
 using namespace vornix::test;
@@ -20,6 +23,31 @@ void save(OpenWindow& window, const QString& folder, const QString& name) {
     const QImage image = window.grab();
     const QString path = folder + "/" + name + ".png";
     if (!image.save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+}
+
+// Scrolls the settings page so that the item named `name` sits near its top.
+void scroll_settings_to(OpenWindow& window, const QString& name) {
+    QQuickItem* page = window.wait_for(QStringLiteral("auto-scroll"));
+    QQuickItem* target = window.wait_for(name);
+    if (page == nullptr || target == nullptr) return;
+    auto* content = page->property("contentItem").value<QQuickItem*>();
+    const qreal y = target->mapToItem(content, QPointF(0, 0)).y() - 24;
+    const qreal bottom =
+        std::max<qreal>(0, page->property("contentHeight").toReal() - page->height());
+    page->setProperty("contentY", std::clamp<qreal>(y, 0, bottom));
+}
+
+// Five runs, newest first: scheduled and manual, one with failures and one that could not run.
+std::vector<vornix::Run> sample_history() {
+    const std::uint64_t day = 86400;
+    const std::uint64_t noon = 1766750400;  // Dec 26, 2025 · 12:00 UTC
+    return {
+        {noon, true, 14, 3'650'722'202, 0, std::nullopt},
+        {noon - day + 1234, false, 3, 912'261'120, 2, std::nullopt},
+        {noon - 2 * day, true, 0, 0, 0, std::string("Nothing to scan: no drive is available.")},
+        {noon - 3 * day, true, 6, 1'288'490'188, 0, std::nullopt},
+        {noon - 5 * day + 600, false, 1, 268'435'456, 0, std::nullopt},
+    };
 }
 
 // A small tree with finds in three groups.
@@ -97,6 +125,28 @@ void render(const QString& folder, const QString& theme) {
         OpenWindow window({empty});
         window.wait_for_scan();
         save(window, folder, theme + "-6-empty-result");
+    }
+    {
+        // The settings page over the fixture: its drives, one auto-clean folder, a kept
+        // project, a real preview of what the rules match and a few runs in the history.
+        write_settings_json("{\n  \"mode\": \"" + theme.toStdString() +
+                            "\",\n  \"check_updates\": false,\n  \"folders\": [\"" + fixture +
+                            "\"],\n  \"keep\": [\"" + fixture + "/checkout-service\"]\n}");
+        const std::string app = gui_home() + "/Library/Application Support/Vornix";
+        write_text(app + "/history.json", history_text(sample_history()));
+        OpenWindow window;
+        window.bridge().act(toggle_settings_page);
+        window.wait_for(QStringLiteral("auto-scroll"));
+        save(window, folder, theme + "-9-settings");
+
+        window.click(QStringLiteral("preview"));
+        wait_until([&] { return window.view().preview.has_value(); }, std::chrono::seconds(20));
+        settle();
+        scroll_settings_to(window, QStringLiteral("master"));
+        save(window, folder, theme + "-10-settings-auto-clean");
+
+        scroll_settings_to(window, QStringLiteral("history-line-0"));
+        save(window, folder, theme + "-11-settings-history");
     }
 }
 
