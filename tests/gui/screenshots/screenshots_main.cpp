@@ -66,7 +66,8 @@ void render(const QString& folder, const QString& theme) {
     }
     {
         OpenWindow window({fixture});
-        window.wait_for_scan();
+        if (!window.wait_for_scan()) std::fprintf(stderr, "the fixture scan did not end\n");
+        std::fprintf(stderr, "%zu items\n", window.view().items.size());
         window.press_key(Qt::Key_Down);
         save(window, folder, theme + "-3-results");
 
