@@ -11,14 +11,12 @@ void spawn_set_launch_agent_job(bool on, std::shared_ptr<JobQueue> queue) {
 }
 
 void spawn_sync_launch_agent_job(bool enabled, std::shared_ptr<JobQueue> queue) {
-    try {
-        std::thread([enabled, queue] {
-            post_job_event(*queue, AgentChecked{sync_launch_agent(enabled)});
-        }).detach();
-    } catch (const std::system_error&) {
-        // No busy label waits for this answer, and a made-up one would claim a state that
-        // nobody checked: the switch keeps falling back to the setting.
-    }
+    // A refusal is an error, not an answer: the agent state stays unknown and the switch keeps
+    // following the setting.
+    spawn_job(
+        std::move(queue),
+        [enabled]() -> JobEvent { return AgentChecked{sync_launch_agent(enabled)}; },
+        [](std::string error) -> JobEvent { return AgentChecked{Error{std::move(error)}}; });
 }
 
 }  // namespace vornix

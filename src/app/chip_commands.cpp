@@ -30,13 +30,28 @@ FilterChip remove_chip(std::vector<FilterChip>& chips, std::size_t index) {
     return removed;
 }
 
+void remove_view_chip(Vornix& view, std::size_t index) {
+    remove_chip(view.chips, index);
+    if (!view.editing_chip) return;
+    if (*view.editing_chip == index) {
+        view.editing_chip.reset();
+    } else if (*view.editing_chip > index) {
+        --*view.editing_chip;
+    }
+}
+
+void remove_all_chips(Vornix& view) {
+    view.chips.clear();
+    view.editing_chip.reset();
+}
+
 void apply_suggestion_at(Vornix& view, std::size_t suggestion) {
     accept_suggestion(view, suggestion, true);
     request_redraw(view);
 }
 
 void remove_chip_at(Vornix& view, std::size_t index) {
-    if (index < view.chips.size()) remove_chip(view.chips, index);
+    if (index < view.chips.size()) remove_view_chip(view, index);
     request_redraw(view);
 }
 
@@ -53,12 +68,12 @@ void edit_chip_at(Vornix& view, std::size_t index) {
 }
 
 void clear_filters(Vornix& view) {
-    view.chips.clear();
+    remove_all_chips(view);
     request_redraw(view);
 }
 
 void clear_filter_chips(Vornix& view) {
-    view.chips.clear();
+    remove_all_chips(view);
     request_redraw(view);
 }
 
@@ -70,7 +85,7 @@ void close_search(Vornix& view) {
 }
 
 void remove_edited_chip(Vornix& view, std::size_t index) {
-    if (index < view.chips.size()) remove_chip(view.chips, index);
+    if (index < view.chips.size()) remove_view_chip(view, index);
     close_search(view);
 }
 

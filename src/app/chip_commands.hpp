@@ -17,6 +17,12 @@ void accept_suggestion(Vornix& view, std::size_t suggestion, bool close);
 // Removes and returns the chip at `index`, which must name one.
 FilterChip remove_chip(std::vector<FilterChip>& chips, std::size_t index);
 
+// Removes the view's chip at `index` (which must name one) and keeps the edit on the chip it
+// named: an earlier chip's removal moves it down one, the edited chip's removal ends it.
+void remove_view_chip(Vornix& view, std::size_t index);
+// Removes every chip, which ends any edit.
+void remove_all_chips(Vornix& view);
+
 // The handlers below redraw.
 void apply_suggestion_at(Vornix& view, std::size_t suggestion);
 void remove_chip_at(Vornix& view, std::size_t index);

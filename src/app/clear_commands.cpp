@@ -16,6 +16,19 @@ void ask(Vornix& view, const Alert& alert, void (*on_confirm)(Vornix&)) {
     });
 }
 
+// The answer comes later: another clear or a scan may have started meanwhile (a second question
+// asked before the first was answered, a scan button), and a clear must not overlap either.
+void start_clear_if_free(Vornix& view) {
+    if (view.operation_label || view.scanning) return;
+    start_clear_job(view);
+}
+
+// Likewise one auto-clean job at a time, whichever started first.
+void start_auto_clean_if_free(Vornix& view) {
+    if (view.auto_clean_busy) return;
+    start_auto_clean_now(view);
+}
+
 }  // namespace
 
 Alert clear_alert(std::size_t count, std::uint64_t bytes, bool permanent) {
@@ -43,7 +56,7 @@ void confirm_clear(Vornix& view) {
         bytes += item.item.size;
     }
     if (count == 0 || view.operation_label || view.scanning) return;
-    ask(view, clear_alert(count, bytes, view.clear_permanent), start_clear_job);
+    ask(view, clear_alert(count, bytes, view.clear_permanent), start_clear_if_free);
 }
 
 void on_clear(Vornix& view) {
@@ -74,7 +87,7 @@ Alert auto_clean_now_alert(const Settings& settings) {
 
 void confirm_auto_clean_now(Vornix& view) {
     if (view.auto_clean_busy) return;
-    ask(view, auto_clean_now_alert(view.settings), start_auto_clean_now);
+    ask(view, auto_clean_now_alert(view.settings), start_auto_clean_if_free);
 }
 
 void start_auto_clean_now(Vornix& view) {

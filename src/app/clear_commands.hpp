@@ -14,6 +14,7 @@ inline constexpr std::string_view TRASH_NAME = "Trash";
 
 // The footer's Clear button and cmd-backspace: counts every checked item (also those the chips
 // hide) and asks; refused without a word while nothing is checked, a clear runs or a scan runs.
+// The answer starts the clear only if, by then, still no clear and no scan runs.
 void confirm_clear(Vornix& view);
 void on_clear(Vornix& view);
 
@@ -23,7 +24,7 @@ Alert clear_alert(std::size_t count, std::uint64_t bytes, bool permanent);
 // Starts the clear job with the items checked now, largest first; redraws.
 void start_clear_job(Vornix& view);
 
-// "Run now": refused while an auto-clean job runs.
+// "Run now": refused while an auto-clean job runs, and so is its answer.
 void confirm_auto_clean_now(Vornix& view);
 Alert auto_clean_now_alert(const Settings& settings);
 void start_auto_clean_now(Vornix& view);

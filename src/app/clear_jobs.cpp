@@ -62,7 +62,9 @@ void spawn_preview_job(Settings settings, std::shared_ptr<JobQueue> queue) {
         [settings = std::move(settings)]() -> JobEvent {
             return PreviewReady{collect_auto_clean_items(settings)};
         },
-        [](std::string) -> JobEvent { return PreviewReady{}; });
+        [](std::string error) -> JobEvent {
+            return PreviewReady{Error{"Couldn't start the preview: " + error}};
+        });
 }
 
 }  // namespace vornix

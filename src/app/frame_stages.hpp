@@ -1,7 +1,8 @@
 #pragma once
 // The state-writing stages of every frame, in order: the palette and the dark flag, the list
-// rows with the cursor repair, and in search mode the filter suggestions. The bridge runs them
-// after every change before the views re-read the state. Main thread.
+// rows with the cursor repair, and in search mode the filter suggestions. request_redraw runs
+// them before it tells the shell, so the shell finds them done; running them again changes
+// nothing. Main thread.
 
 #include "app/main_view.hpp"
 #include "view/palette.hpp"

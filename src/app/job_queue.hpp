@@ -33,10 +33,14 @@ struct AgentToggled {
     Result<bool> outcome;  // the background run's new state, or the error text
 };
 struct AgentChecked {
-    bool installed = false;
+    // Whether the agent is installed, or why the check could not run (the poll reports that in
+    // the status line and leaves the agent state unknown).
+    Result<bool> installed;
 };
 struct PreviewReady {
-    std::vector<ScanItem> items;  // largest first
+    // What the rules would clear now, largest first; or, when the preview could not run, the
+    // sentence saying so (Vornix.preview_error), never an empty list that reads as "nothing".
+    Result<std::vector<ScanItem>> items;
 };
 struct AutoCleanDone {
     Run run;

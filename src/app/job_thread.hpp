@@ -1,7 +1,7 @@
 #pragma once
 // Starting one job on a detached thread. When the system refuses the thread, the job's event
 // is still posted, made from the refusal's text, because the view waits for it to end a busy
-// label. Main thread.
+// label and must be able to tell "could not run" from an answer. Main thread.
 
 #include <memory>
 #include <string>

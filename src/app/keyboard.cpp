@@ -113,8 +113,7 @@ bool search_mode_key(Vornix& view, const KeyEvent& event) {
                 view.highlighted_suggestion = 0;
             }
         } else if (edited_exists) {
-            remove_chip(view.chips, *view.editing_chip);
-            view.editing_chip.reset();
+            remove_view_chip(view, *view.editing_chip);
             view.search_mode = false;
             view.highlighted_suggestion.reset();
         } else {
@@ -149,7 +148,7 @@ bool list_mode_key(Vornix& view, const KeyEvent& event) {
         if (view.settings_open) {
             view.settings_open = false;
         } else {
-            view.chips.clear();
+            remove_all_chips(view);
         }
         return true;
     }
@@ -157,7 +156,7 @@ bool list_mode_key(Vornix& view, const KeyEvent& event) {
         if (held) {
             confirm_clear(view);
         } else if (!view.chips.empty()) {
-            view.chips.pop_back();
+            remove_view_chip(view, view.chips.size() - 1);
         }
         return true;
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/frame_stages.hpp"
 #include "app/jobs.hpp"
 #include "app/poll.hpp"
 #include "app/scan_control.hpp"
@@ -47,7 +48,11 @@ std::shared_ptr<Vornix> new_main_view(const std::vector<Path>& folders,
     view->drive_enabled.assign(view->drives.size(), true);
     view->home = home_folder();
     view->history = load_history();
-    if (!folders.empty()) start_scan(*view, folders, false);
+    if (!folders.empty()) {
+        start_scan(*view, folders, false);
+    } else {
+        run_frame_stages(*view);  // the first frame's state, dark flag included
+    }
     return view;
 }
 
@@ -57,12 +62,20 @@ void set_status(Vornix& view, std::string text, bool is_error) {
 }
 
 void request_redraw(Vornix& view) {
+    // The window may take input before it draws; running the state-writing stages first means
+    // that no handler ever sees items without their rows, cursor repair and suggestions.
+    run_frame_stages(view);
     view.shell->request_redraw();
+}
+
+void drop_preview(Vornix& view) {
+    view.preview.reset();
+    view.preview_error.reset();
 }
 
 void save_settings_and_drop_preview(Vornix& view) {
     save_settings(view.settings);
-    view.preview.reset();
+    drop_preview(view);
 }
 
 }  // namespace vornix

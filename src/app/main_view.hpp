@@ -58,6 +58,9 @@ struct Vornix {
     std::optional<Path> home;
     Settings settings;
     std::optional<std::vector<ScanItem>> preview;
+    // Why the last preview could not run; set only while `preview` is none, dropped with it.
+    // The settings page shows it in place of a preview, so a failure never reads as "nothing".
+    std::optional<std::string> preview_error;
     std::vector<Run> history;                    // newest first
     std::optional<std::string> auto_clean_busy;  // label of the running auto-clean job
     UpdateState update_state = Idle{};
@@ -101,7 +104,13 @@ auto bind_to_view(ViewRef view, Action action) {
 // The status line and its error flag, always set together.
 void set_status(Vornix& view, std::string text, bool is_error);
 
+// Runs the frame stages (rows, cursor repair, suggestions, dark flag) and then tells the shell,
+// so the state is always the next frame's by the time any other input arrives. Every handler
+// and poll pass that changes the state ends with it.
 void request_redraw(Vornix& view);
+
+// Forgets the cached preview and any failure of the last one.
+void drop_preview(Vornix& view);
 
 // The saved-settings rule of the window: save at once and drop the cached preview.
 void save_settings_and_drop_preview(Vornix& view);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "app/frame_stages.hpp"
 #include "app/kept_paths.hpp"
 #include "app/relaunch.hpp"
 #include "common/display_text.hpp"
@@ -139,9 +140,29 @@ void apply_agent_toggled(Vornix& view, AgentToggled& event) {
     }
 }
 
+void apply_agent_checked(Vornix& view, AgentChecked& event) {
+    if (event.installed.ok()) {
+        view.agent_installed = *event.installed;
+        return;
+    }
+    // The agent may be missing although auto-clean is on: say so rather than stay silent.
+    set_status(view, "Couldn't check the background task: " + event.installed.error(), true);
+}
+
+void apply_preview_ready(Vornix& view, PreviewReady& event) {
+    view.auto_clean_busy.reset();
+    if (event.items.ok()) {
+        view.preview = std::move(*event.items);
+        view.preview_error.reset();
+    } else {
+        view.preview.reset();
+        view.preview_error = event.items.error();
+    }
+}
+
 void apply_auto_clean_done(Vornix& view, AutoCleanDone& event) {
     view.auto_clean_busy.reset();
-    view.preview.reset();
+    drop_preview(view);
     if (event.run.note) {
         set_status(view, *event.run.note, true);
     } else {
@@ -205,11 +226,8 @@ void apply_job_event(Vornix& view, JobEvent& event) {
     std::visit(Overloaded{
                    [&](Cleared& e) { apply_cleared(view, e); },
                    [&](AgentToggled& e) { apply_agent_toggled(view, e); },
-                   [&](AgentChecked& e) { view.agent_installed = e.installed; },
-                   [&](PreviewReady& e) {
-                       view.auto_clean_busy.reset();
-                       view.preview = std::move(e.items);
-                   },
+                   [&](AgentChecked& e) { apply_agent_checked(view, e); },
+                   [&](PreviewReady& e) { apply_preview_ready(view, e); },
                    [&](AutoCleanDone& e) { apply_auto_clean_done(view, e); },
                    [&](UpdateChecked& e) { apply_update_checked(view, e); },
                    [&](UpdateInstalled& e) { apply_update_installed(view, e); },
@@ -224,6 +242,8 @@ void poll_background_results(Vornix& view) {
     for (JobEvent& event : events) apply_job_event(view, event);
 
     if (view.relaunch_pending) {
+        // Nothing is drawn any more, but input may still arrive before the quit takes effect.
+        if (changed) run_frame_stages(view);
         relaunch(view);
     } else if (changed) {
         request_redraw(view);

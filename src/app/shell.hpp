@@ -56,6 +56,8 @@ class Shell {
   public:
     virtual ~Shell() = default;
 
+    // The frame stages have already run: the view's rows, cursor, suggestions and dark flag are
+    // those of the frame to draw, and elements drawn from them capture current indices.
     virtual void request_redraw() = 0;
     // Shows the alert on the main window; `answer` runs once, later, unless the alert is lost.
     virtual void show_alert(const Alert& alert, std::function<void(AlertAnswer)> answer) = 0;

@@ -1,7 +1,7 @@
 #include "common/display_text.hpp"
 
 #include <array>
-#include <cstdio>
+#include <charconv>
 
 #include "common/path.hpp"
 #include "common/text.hpp"
@@ -20,8 +20,14 @@ std::string format_size(std::uint64_t bytes) {
         value /= 1024.0;
         ++unit;
     }
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f %s", value, SIZE_UNITS[unit]);
+    // to_chars rounds as printf does but always writes a decimal point; printf would follow
+    // the C library's locale, which the window's toolkit sets from the environment.
+    char digits[32];
+    char* const end =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 2).ptr;
+    std::string text(digits, end);
+    text += ' ';
+    text += SIZE_UNITS[unit];
     return text;
 }
 

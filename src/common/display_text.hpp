@@ -9,7 +9,8 @@
 
 namespace vornix {
 
-// "{} B" below 1024, else "{:.2} {}" in KB, MB, GB or TB (never a larger unit).
+// "{} B" below 1024, else "{:.2} {}" in KB, MB, GB or TB (never a larger unit), always with a
+// decimal point whatever the locale. Any thread.
 std::string format_size(std::uint64_t bytes);
 
 // Empty when the age is unknown; "used today", "used yesterday", "idle {} days|months|years".

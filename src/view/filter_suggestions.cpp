@@ -5,13 +5,13 @@
 #include <string>
 #include <unordered_map>
 
+#include "common/unicode_text.hpp"
 #include "view/chip_filter.hpp"
 #include "view/filter_value.hpp"
 #include "view/item_names.hpp"
 #include "view/overloaded.hpp"
 #include "view/result_group.hpp"
 #include "view/suggestion_counter.hpp"
-#include "common/unicode_text.hpp"
 
 namespace vornix {
 
@@ -50,7 +50,8 @@ Candidates candidates(std::string_view q, std::optional<ChipKind> only, const It
     }
     if (wanted(ChipKind::ByProject)) {
         for (const std::string_view name : records.projects().sorted_texts()) {
-            out.emplace_back(ByProject{std::string(name)});
+            // A find directly under the root has no project folder: nothing to filter by.
+            if (!name.empty()) out.emplace_back(ByProject{std::string(name)});
         }
     }
     return {std::move(out), parsed};

@@ -1,16 +1,23 @@
 // Clear, auto-clean, settings, picker and update commands, and what arrives after the view.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <system_error>
 #include <thread>
 
 #include "app/app_fixture.hpp"
 
 #include "app/clear_commands.hpp"
 #include "app/frame_stages.hpp"
+#include "app/jobs.hpp"
+#include "app/poll.hpp"
 #include "app/settings_commands.hpp"
 #include "app/update_commands.hpp"
+#include "common/os_error.hpp"
 #include "update/build_options.hpp"
 #include "view/view_fixtures.hpp"
 
@@ -130,6 +137,97 @@ TEST_F(Commands, ClearTakesHiddenItemsLargestFirstAndWhatIsCheckedAtTheAnswer) {
     EXPECT_TRUE(none.cleared.empty() && none.failed.empty());
 }
 
+TEST_F(Commands, AnAnswerStartsNothingThatTheQuestionDidNotExpect) {
+    const std::string a = tree() + "/a/node_modules", b = tree() + "/b/target";
+    for (const std::string& path : {a, b}) write_file(path + "/x", 1);
+    view->items =
+        view_items({{a, Category::Deps, "Node.js", 20}, {b, Category::Build, "Rust", 10}});
+    for (ViewItem& item : view->items) item.checked = true;
+
+    // Two questions before either is answered: only the first answer starts a clear.
+    confirm_clear(*view);
+    confirm_clear(*view);
+    ASSERT_EQ(shell->alerts.size(), 2u);
+    shell->answer_alert(0, 0);
+    EXPECT_EQ(view->operation_label, "Clearing 2 items…");
+    view->operation_label = "Clearing 9 items…";  // tells a second start apart
+    shell->answer_alert(1, 0);
+    EXPECT_EQ(view->operation_label, "Clearing 9 items…");
+    EXPECT_EQ(next_cleared(*view->job_queue).cleared, (std::vector<std::string>{a, b}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(take_job_events(*view->job_queue).empty());
+
+    // A scan started while the question was open.
+    view->operation_label.reset();
+    for (const std::string& path : {a, b}) write_file(path + "/x", 1);
+    confirm_clear(*view);
+    view->scanning = true;
+    shell->answer_alert(2, 0);
+    EXPECT_EQ(view->operation_label, std::nullopt);
+    view->scanning = false;
+
+    // A preview started while "Run now?" was open.
+    view->settings.folders = {tree() + "/empty"};
+    mkdirp(tree() + "/empty");
+    confirm_auto_clean_now(*view);
+    view->auto_clean_busy = "Scanning…";
+    require_sandboxed_folders(*view);
+    shell->answer_alert(3, 0);
+    EXPECT_EQ(view->auto_clean_busy, "Scanning…");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(take_job_events(*view->job_queue).empty());
+    EXPECT_TRUE(exists_no_follow(a + "/x") && exists_no_follow(b + "/x"));
+}
+
+// While it lives the system refuses new threads: their default stack is larger than the
+// address space, so it cannot be mapped.
+class ThreadsRefused {
+  public:
+    ThreadsRefused() {
+        saved_ok_ = ::pthread_getattr_default_np(&saved_) == 0;
+        pthread_attr_t huge;
+        ::pthread_attr_init(&huge);
+        ::pthread_attr_setstacksize(&huge, std::size_t{1} << 50);
+        ::pthread_setattr_default_np(&huge);
+        ::pthread_attr_destroy(&huge);
+    }
+    ~ThreadsRefused() {
+        if (!saved_ok_) return;
+        ::pthread_setattr_default_np(&saved_);
+        ::pthread_attr_destroy(&saved_);
+    }
+    static bool refused() {
+        try {
+            std::thread([] {}).join();
+            return false;
+        } catch (const std::system_error&) {
+            return true;
+        }
+    }
+
+  private:
+    pthread_attr_t saved_{};
+    bool saved_ok_ = false;
+};
+
+TEST_F(Commands, JobsThatCannotStartReportThatTheyCouldNotRun) {
+    view->settings.folders = {tree()};
+    require_sandboxed_folders(*view);
+    {
+        const ThreadsRefused no_threads;
+        if (!ThreadsRefused::refused()) GTEST_SKIP() << "this system starts the threads anyway";
+        on_preview(*view);
+        spawn_sync_launch_agent_job(true, view->job_queue);
+    }
+    poll_background_results(*view);
+    EXPECT_EQ(view->auto_clean_busy, std::nullopt);
+    EXPECT_EQ(view->preview, std::nullopt);  // not an empty preview: nothing was looked at
+    EXPECT_EQ(view->preview_error, "Couldn't start the preview: " + os_error_text(EAGAIN));
+    EXPECT_EQ(view->status, "Couldn't check the background task: " + os_error_text(EAGAIN));
+    EXPECT_TRUE(view->status_is_error);
+    EXPECT_EQ(view->agent_installed, std::nullopt);
+}
+
 TEST_F(Commands, CancellingRunNowChangesNothing) {
     confirm_auto_clean_now(*view);
     ASSERT_EQ(shell->alerts.size(), 1u);
@@ -203,6 +301,10 @@ TEST_F(Commands, SettingsHandlersSaveAndDropThePreview) {
         EXPECT_TRUE(c.changed(load_settings())) << c.name;
         EXPECT_EQ(view->preview, std::nullopt) << c.name;
         EXPECT_EQ(shell->redraws, redraws + 1) << c.name;
+        view->preview_error = "Couldn't start the preview: x";  // a failed one goes the same way
+        c.handler(*view);
+        c.handler(*view);  // toggles back, for the next case
+        EXPECT_EQ(view->preview_error, std::nullopt) << c.name;
     }
 }
 

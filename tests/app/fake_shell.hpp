@@ -21,7 +21,10 @@ struct ScrollRequest {
 
 class FakeShell : public Shell {
   public:
-    void request_redraw() override { ++redraws; }
+    void request_redraw() override {
+        ++redraws;
+        if (on_redraw) on_redraw();
+    }
     void show_alert(const Alert& alert, std::function<void(AlertAnswer)> answer) override {
         alerts.push_back(alert);
         alert_answers.push_back(std::move(answer));
@@ -78,6 +81,8 @@ class FakeShell : public Shell {
     };
 
     int redraws = 0;
+    // Runs at every redraw request, as the window would draw then.
+    std::function<void()> on_redraw;
     std::vector<Alert> alerts;
     std::vector<std::function<void(AlertAnswer)>> alert_answers;
     std::vector<FolderPickerRequest> pickers;

@@ -5,6 +5,7 @@
 #include "app/chip_commands.hpp"
 #include "app/frame_stages.hpp"
 #include "app/kept_paths.hpp"
+#include "app/keyboard.hpp"
 #include "app/row_handlers.hpp"
 #include "view/view_fixtures.hpp"
 
@@ -203,6 +204,39 @@ TEST_F(Handlers, ChipClicksAndTheSearchBox) {
     EXPECT_TRUE(view->search_mode);
     close_search(*view);
     EXPECT_FALSE(view->search_mode);
+}
+
+TEST_F(Handlers, RemovingAChipKeepsTheEditOnItsChip) {
+    struct Case {
+        std::size_t removed;
+        std::optional<std::size_t> edited_after;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, std::nullopt}, Case{2, 1}, Case{5, 1}}) {
+        view->chips = {ByText{"a"}, ByText{"b"}, ByText{"c"}};
+        edit_chip_at(*view, 1);
+        remove_chip_at(*view, c.removed);
+        EXPECT_EQ(view->editing_chip, c.edited_after) << "removing " << c.removed;
+        EXPECT_TRUE(view->search_mode) << "removing " << c.removed;
+    }
+
+    // Accepting a suggestion then replaces the chip the user is editing, b, not c after it.
+    view->chips = {ByText{"a"}, ByText{"b"}, ByText{"c"}};
+    edit_chip_at(*view, 1);
+    remove_chip_at(*view, 0);
+    handle_key_down(*view, {"z", "z", {}});
+    handle_key_down(*view, {"enter", std::nullopt, {}});
+    ASSERT_EQ(view->chips.size(), 2u);
+    EXPECT_TRUE(filter_chips_equal(view->chips[0], ByText{"z"}));
+    EXPECT_TRUE(filter_chips_equal(view->chips[1], ByText{"c"}));
+
+    // Both ways of clearing every chip end the edit with them.
+    for (void (*clear)(Vornix&) : {clear_filters, clear_filter_chips}) {
+        view->chips = {ByText{"a"}, ByText{"b"}};
+        edit_chip_at(*view, 1);
+        clear(*view);
+        EXPECT_EQ(view->editing_chip, std::nullopt);
+        EXPECT_TRUE(view->search_mode);
+    }
 }
 
 }  // namespace

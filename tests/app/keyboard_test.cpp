@@ -95,20 +95,22 @@ TEST_F(Keys, BackspaceRemovesAWholeCharacter) {
 }
 
 TEST_F(Keys, SuggestionHighlightMovesAndClamps) {
+    fill();
     view->search_mode = true;
-    view->suggestions = {{ByText{"a"}}, {ByText{"b"}}, {ByText{"c"}}};
+    run_frame_stages(*view);
+    ASSERT_GE(view->suggestions.size(), 3u);
+    const std::size_t last = view->suggestions.size() - 1;
     EXPECT_TRUE(handle_key_down(*view, key("up")));
     EXPECT_EQ(view->highlighted_suggestion, 0u);
-    handle_key_down(*view, key("down"));
-    handle_key_down(*view, key("down"));
-    handle_key_down(*view, key("down"));
-    EXPECT_EQ(view->highlighted_suggestion, 2u);
-    EXPECT_EQ(shell->scrolls.back(), (ScrollRequest{ScrollList::Suggestions, 2}));
+    for (std::size_t i = 0; i <= last; ++i) handle_key_down(*view, key("down"));
+    EXPECT_EQ(view->highlighted_suggestion, last);
+    EXPECT_EQ(shell->scrolls.back(), (ScrollRequest{ScrollList::Suggestions, last}));
     handle_key_down(*view, key("up", std::nullopt, true));
-    EXPECT_EQ(view->highlighted_suggestion, 1u);
+    EXPECT_EQ(view->highlighted_suggestion, last - 1);
 
-    view->suggestions.clear();
-    view->highlighted_suggestion.reset();
+    view->items.clear();  // nothing left to suggest
+    run_frame_stages(*view);
+    ASSERT_TRUE(view->suggestions.empty());
     shell->forget_calls();
     EXPECT_TRUE(handle_key_down(*view, key("down")));  // nothing changes, but it redraws
     EXPECT_EQ(view->highlighted_suggestion, std::nullopt);
@@ -116,8 +118,9 @@ TEST_F(Keys, SuggestionHighlightMovesAndClamps) {
 }
 
 TEST_F(Keys, LeftAndRightWalkTheChips) {
+    fill();  // chips that leave items listed, so that suggestions stay offered
     view->search_mode = true;
-    view->chips = {ByText{"a"}, ByText{"b"}, ByText{"c"}};
+    view->chips = {ByType{Category::Deps}, ByType{Category::Build}, ByLanguage{"Node.js"}};
     handle_key_down(*view, key("left"));
     EXPECT_EQ(view->editing_chip, 2u);
     handle_key_down(*view, key("left"));
@@ -144,16 +147,16 @@ TEST_F(Keys, LeftAndRightWalkTheChips) {
 }
 
 TEST_F(Keys, EnterAndEscapeInSearchMode) {
+    fill();
     view->search_mode = true;
-    view->chips = {ByText{"a"}};
-    view->suggestions = {{ByText{"b"}}};
+    run_frame_stages(*view);
     view->highlighted_suggestion = 0;
     handle_key_down(*view, key("enter"));
-    EXPECT_EQ(view->chips.size(), 2u);
+    EXPECT_EQ(view->chips.size(), 1u);
     EXPECT_TRUE(view->search_mode);  // without the modifier the editor stays open
     view->highlighted_suggestion = 0;
     handle_key_down(*view, key("enter", std::nullopt, true));
-    EXPECT_EQ(view->chips.size(), 3u);
+    EXPECT_EQ(view->chips.size(), 2u);
     EXPECT_FALSE(view->search_mode);
 
     view->search_mode = true;

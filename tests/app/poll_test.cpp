@@ -120,7 +120,7 @@ TEST_F(Poll, ClearedItemsGoAndFailuresStay) {
     pass();
     EXPECT_EQ(view->status, "Cleared 1 items and got back 10 B.");
     EXPECT_FALSE(view->status_is_error);
-    EXPECT_EQ(view->cursor, std::nullopt);  // its item was cleared
+    EXPECT_EQ(view->cursor, 0u);  // its item was cleared: the frame takes the first listed
 }
 
 TEST_F(Poll, AgentAndAutoCleanResults) {
@@ -146,10 +146,17 @@ TEST_F(Poll, AgentAndAutoCleanResults) {
     EXPECT_EQ(view->agent_installed, true);  // the later event wins
 
     view->auto_clean_busy = "Scanning…";
-    post_job_event(*view->job_queue, PreviewReady{{scan_item({"/w/p", Category::Deps})}});
+    post_job_event(*view->job_queue, PreviewReady{Error{"Couldn't start the preview: x"}});
+    pass();
+    EXPECT_EQ(view->preview, std::nullopt);
+    EXPECT_EQ(view->preview_error, "Couldn't start the preview: x");
+    EXPECT_EQ(view->auto_clean_busy, std::nullopt);
+    post_job_event(*view->job_queue,
+                   PreviewReady{std::vector<ScanItem>{scan_item({"/w/p", Category::Deps})}});
     pass();
     ASSERT_TRUE(view->preview.has_value());
     EXPECT_EQ(view->preview->size(), 1u);
+    EXPECT_EQ(view->preview_error, std::nullopt);  // replaced by the preview that ran
 
     append_run(vornix::Run{100, false, 3, 3 * MiB, 0, std::nullopt});
     post_job_event(*view->job_queue,

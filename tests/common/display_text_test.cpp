@@ -4,23 +4,31 @@
 
 #include <limits>
 
+#include "support/comma_locale.hpp"
+
 namespace vornix {
 namespace {
 
+const std::pair<std::uint64_t, const char*> SIZE_CASES[] = {
+    {0, "0 B"},
+    {1023, "1023 B"},
+    {1024, "1.00 KB"},
+    {1536, "1.50 KB"},
+    {1048575, "1024.00 KB"},
+    {1048576, "1.00 MB"},
+    {5905580032, "5.50 GB"},
+    {1125899906842624, "1024.00 TB"},
+    {2251799813685248, "2048.00 TB"},
+    {std::numeric_limits<std::uint64_t>::max(), "16777216.00 TB"},
+};
+
 TEST(FormatSize, Table) {
-    const std::pair<std::uint64_t, const char*> cases[] = {
-        {0, "0 B"},
-        {1023, "1023 B"},
-        {1024, "1.00 KB"},
-        {1536, "1.50 KB"},
-        {1048575, "1024.00 KB"},
-        {1048576, "1.00 MB"},
-        {5905580032, "5.50 GB"},
-        {1125899906842624, "1024.00 TB"},
-        {2251799813685248, "2048.00 TB"},
-        {std::numeric_limits<std::uint64_t>::max(), "16777216.00 TB"},
-    };
-    for (const auto& [bytes, text] : cases) EXPECT_EQ(format_size(bytes), text) << bytes;
+    for (const auto& [bytes, text] : SIZE_CASES) EXPECT_EQ(format_size(bytes), text) << bytes;
+}
+
+TEST(FormatSize, SameUnderACommaDecimalLocale) {
+    const test::CommaDecimalLocale comma;
+    for (const auto& [bytes, text] : SIZE_CASES) EXPECT_EQ(format_size(bytes), text) << bytes;
 }
 
 TEST(IdleText, Table) {

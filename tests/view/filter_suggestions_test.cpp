@@ -111,6 +111,18 @@ TEST(BuildFilterSuggestions, EmptyQueryOffersEveryFilterThatLeavesItems) {
     EXPECT_EQ(e.highlighted, std::nullopt);
 }
 
+TEST(BuildFilterSuggestions, NoProjectChipForAFindWithoutAProjectFolder) {
+    Editor e{.items = view_items({{.path = "/node_modules", .size = 5 * MIB},
+                                  {.path = "/p/shop/node_modules", .size = 5 * MIB}})};
+    Lines projects;
+    for (const std::string& line : e.build()) {
+        if (line.starts_with("Project:")) projects.push_back(line);
+    }
+    EXPECT_EQ(projects, Lines{"Project: shop (1)"});
+    e.query = "project";
+    for (const std::string& line : e.build()) EXPECT_NE(line, "Project:  (1)");
+}
+
 TEST(BuildFilterSuggestions, TypedSizeWithNothingToCount) {
     Editor e{.query = "2gb"};
     EXPECT_EQ(e.build(), (Lines{"Text: \u201C2gb\u201D (0)", "Size: Over 2 GB (0)"}));

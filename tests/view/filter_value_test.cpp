@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "support/comma_locale.hpp"
+
 namespace vornix {
 namespace {
 
@@ -89,6 +91,14 @@ TEST(ParseFilterValue, UnitsAndPrefixes) {
         {"1e3", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(describe(parse_filter_value(c.text)), c.chips) << c.text;
+}
+
+TEST(ParseFilterValue, DecimalPointWhateverTheLocale) {
+    const test::CommaDecimalLocale comma;
+    EXPECT_EQ(describe(parse_filter_value("1.5 gb")), bytes(1610612736));
+    EXPECT_EQ(describe(parse_filter_value("1,5 gb")), "");
+    EXPECT_EQ(describe(parse_filter_value("0.5w")), days(4));
+    EXPECT_EQ(criteria_text(BySize{GIB + GIB / 2}), "Over 1.5 GB");
 }
 
 TEST(ParseFilterValue, EditedKindPicksTheBareNumbersReading) {

@@ -131,7 +131,7 @@ void build_filter_suggestions(const std::string& query, const std::vector<Filter
     std::vector<std::string> labels, projects;
     for (const ViewItem& item : items) {
         labels.push_back(item.item.label);
-        if (is_project_leftover(item.item.category)) {
+        if (is_project_leftover(item.item.category) && !project_and_name(item.item).first.empty()) {
             projects.push_back(project_and_name(item.item).first);
         }
     }
@@ -277,9 +277,11 @@ RandomView random_view(std::mt19937& random) {
     const std::size_t count = pick(40);
     for (std::size_t i = 0; i < count; ++i) {
         const auto category = CATEGORIES[pick(CATEGORIES.size())];
-        const std::string path = roots[pick(std::size(roots))] + "/" +
-                                 projects[pick(std::size(projects))] + "/dir" +
-                                 std::to_string(pick(3));
+        // Now and then a find directly under the root, which has no project.
+        const std::string path = pick(10) == 0 ? "/dir" + std::to_string(pick(3))
+                                               : roots[pick(std::size(roots))] + "/" +
+                                                     projects[pick(std::size(projects))] + "/dir" +
+                                                     std::to_string(pick(3));
         std::optional<std::uint64_t> idle;
         if (pick(4) != 0) idle = pick(400);
         view.items.push_back(testing::view_item({.path = path,
