@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <QQmlExpression>
 #include <QQmlContext>
+#include <QQmlExpression>
 
 #include "gui_harness.hpp"
 
@@ -42,10 +42,14 @@ TEST(Window, ScansTheFolderGivenAtStart) {
     EXPECT_TRUE(window.view().scanning || window.view().last_scan_duration.has_value());
     ASSERT_TRUE(window.wait_for_scan());
     EXPECT_EQ(window.view().items.size(), 2u);
-    QQmlExpression expr(window.engine().rootContext(), window.find("intro"), "App.body.page + ' ' + BodyArea.Intro + ' ' + App.body.revision + ' ' + App.frames");
+    QQmlExpression expr(
+        window.engine().rootContext(), window.find("intro"),
+        "App.body.page + ' ' + BodyArea.Intro + ' ' + App.body.revision + ' ' + App.frames");
     const int id = qmlTypeId("Vornix", 1, 0, "App");
-    std::printf("id %d single %p bridge %p\n", id, (void*)window.engine().singletonInstance<QObject*>(id), (void*)&window.bridge());
-    std::printf("page %d frames %d intro %p lines %p\n", window.bridge().body()->page(), window.bridge().frames(), (void*)window.find("intro"), (void*)window.find("lines"));
+    std::printf("id %d single %p bridge %p\n", id,
+                (void*)window.engine().singletonInstance<QObject*>(id), (void*)&window.bridge());
+    std::printf("page %d frames %d intro %p lines %p\n", window.bridge().body()->page(),
+                window.bridge().frames(), (void*)window.find("intro"), (void*)window.find("lines"));
 }
 
 }  // namespace
