@@ -7,6 +7,8 @@
 #include "gui/qt_text.hpp"
 #include "update/build_options.hpp"
 #include "update/update_install.hpp"
+#include "view/banner_views.hpp"
+#include "view/main_view_inputs.hpp"
 
 namespace vornix {
 
@@ -14,24 +16,21 @@ BannerArea::BannerArea(Bridge& bridge) : BridgeArea(bridge) {}
 
 void BannerArea::refresh(const Vornix& view, const Palette&) {
     Fields next;
-    if (const auto* installing = std::get_if<Installing>(&view.update_state)) {
+    // The bundle is looked for only while an offer is shown: its button's label depends on it.
+    const bool offered =
+        std::holds_alternative<Available>(view.update_state) && !view.update_banner_dismissed;
+    const bool from_bundle = offered && locate_app_bundle().has_value();
+    if (const auto update =
+            update_banner_view(update_banner_inputs(view, from_bundle, CURRENT_VERSION))) {
         next.update_shown = true;
-        next.update_message =
-            QStringLiteral("Installing Vornix %1… It reopens by itself when it's done.")
-                .arg(qtext(installing->version));
-    } else if (const auto* available = std::get_if<Available>(&view.update_state);
-               available != nullptr && !view.update_banner_dismissed) {
-        next.update_shown = true;
-        next.update_buttons = true;
-        next.update_message = QStringLiteral("Vornix %1 is available. You have %2.")
-                                  .arg(qtext(available->info.version), qtext(CURRENT_VERSION));
-        next.update_now_label =
-            locate_app_bundle() ? QStringLiteral("Update and restart") : QStringLiteral("Download");
+        next.update_message = qtext(update->message);
+        next.update_buttons = update->has_buttons;
+        next.update_now_label = qtext(update->now_label);
     }
-    if (view.status) {
+    if (const auto status = status_banner_of(view)) {
         next.status_shown = true;
-        next.status_text = qtext(*view.status);
-        next.status_error = view.status_is_error;
+        next.status_text = qtext(status->text);
+        next.status_error = status->tone == PaletteSlot::Red;
     }
     if (replace(fields_, std::move(next))) Q_EMIT changed();
 }

@@ -1,68 +1,44 @@
 #include "gui/body_area.hpp"
 
-#include <algorithm>
-
 #include "app/settings_commands.hpp"
 #include "gui/bridge.hpp"
 #include "gui/qt_text.hpp"
+#include "view/main_layout_view.hpp"
+#include "view/main_view_inputs.hpp"
 
 namespace vornix {
 
 BodyArea::BodyArea(Bridge& bridge) : BridgeArea(bridge) {}
 
 void BodyArea::refresh(const Vornix& view, const Palette&) {
+    const BodyInputs inputs = body_inputs(view);
     Fields next;
-    if (view.settings_open) {
-        next.page = Settings;
-    } else if (!view.items.empty() || view.scanning) {
-        next.page = ListArea;
-    } else if (view.last_scan_duration) {
-        next.page = EmptyResult;
-    } else {
-        next.page = Intro;
+    switch (main_body(inputs)) {
+        case MainBody::Settings:
+            next.page = Settings;
+            break;
+        case MainBody::ListArea:
+            next.page = ListArea;
+            break;
+        case MainBody::EmptyResult:
+            next.page = EmptyResult;
+            break;
+        case MainBody::Intro:
+            next.page = Intro;
+            break;
     }
     next.list_has_rows = !view.list_rows.empty();
-    if (view.scanning) {
-        const QString folder = qtext(view.current_folder);
-        // The last 60 characters, counted in code points.
-        const QList<uint> points = folder.toUcs4();
-        const qsizetype from = std::max<qsizetype>(0, points.size() - 60);
-        next.placeholder =
-            QStringLiteral("Looking in ") +
-            QString::fromUcs4(reinterpret_cast<const char32_t*>(points.data() + from),
-                              points.size() - from);
-    } else if (!view.chips.empty()) {
-        next.placeholder = QStringLiteral("Nothing matches these filters.");
-    } else {
-        next.placeholder = QStringLiteral("Nothing to clear here.");
-    }
-    next.buttons_enabled = !view.operation_label.has_value();
+    if (next.page == ListArea && !next.list_has_rows)
+        next.placeholder = qtext(list_placeholder_of(view));
     if (next.page == EmptyResult) {
-        QString what;
-        if (view.all_drives) {
-            const auto drives =
-                std::count(view.drive_enabled.begin(), view.drive_enabled.end(), true);
-            what =
-                drives == 1 ? QStringLiteral("1 drive") : QStringLiteral("%1 drives").arg(drives);
-        } else {
-            what = QStringLiteral("the folder you chose");
-        }
-        QString duration;
-        if (view.last_scan_duration) {
-            const auto total = view.last_scan_duration->count();
-            const float seconds = static_cast<float>(total / 1000000000) +
-                                  static_cast<float>(total % 1000000000) / 1e9f;
-            duration = QStringLiteral(" in %1s").arg(QString::number(seconds, 'f', 1));
-        }
-        next.empty_sentence =
-            QStringLiteral(
-                "Vornix checked %1%2 and found no dependencies, build output, caches or "
-                "old installers. Try another drive or folder, or scan again after your "
-                "next build.")
-                .arg(what, duration);
+        const CentredBodyView empty = empty_result_view(empty_result_inputs(view));
+        next.empty_sentence = qtext(empty.sentence);
+        next.buttons_enabled = empty.buttons_enabled;
+    } else {
+        next.buttons_enabled = intro_view(view.operation_label.has_value()).buttons_enabled;
     }
-    next.footer_shown = next.page == ListArea;
-    next.editor_shown = view.search_mode && !view.settings_open;
+    next.footer_shown = shows_selection_footer(inputs);
+    next.editor_shown = shows_filter_editor(view.search_mode, view.settings_open);
     if (replace(fields_, std::move(next))) Q_EMIT changed();
 }
 

@@ -3,7 +3,6 @@
 #include <QMetaObject>
 #include <QQmlEngine>
 
-#include "app/frame_stages.hpp"
 #include "app/keyboard.hpp"
 #include "app/row_handlers.hpp"
 #include "gui/key_names.hpp"
@@ -93,7 +92,9 @@ void Bridge::request_focus() {
 void Bridge::frame_now() {
     frame_pending_ = false;
     if (!view_) return;
-    const Palette palette = run_frame_stages(*view_);
+    // The controller ran the frame stages with the change; only the palette is wanted here.
+    bool dark = view_->dark;
+    const Palette palette = theme_palette(view_->settings.mode, view_->shell->appearance(), dark);
     for (BridgeArea* area : areas_) area->refresh(*view_, palette);
     results_->refresh(*view_);
     suggestions_->refresh(*view_);

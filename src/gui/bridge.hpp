@@ -51,7 +51,8 @@ class Bridge : public QObject {
     Q_PROPERTY(int frames READ frames NOTIFY frameDone)
 
   public:
-    explicit Bridge(QObject* parent = nullptr);
+    // Not default-constructible, so QML takes the instance from create().
+    explicit Bridge(QObject* parent);
     ~Bridge() override;
 
     // The instance QML gets; set by the window before it loads QML.

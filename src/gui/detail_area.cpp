@@ -1,46 +1,44 @@
 #include "gui/detail_area.hpp"
 
-#include "app/kept_paths.hpp"
 #include "app/row_handlers.hpp"
-#include "common/display_text.hpp"
 #include "gui/bridge.hpp"
 #include "gui/qt_text.hpp"
-#include "view/item_names.hpp"
+#include "view/detail_pane_view.hpp"
+#include "view/main_view_inputs.hpp"
 
 namespace vornix {
 
 DetailArea::DetailArea(Bridge& bridge) : BridgeArea(bridge) {}
 
 void DetailArea::refresh(const Vornix& view, const Palette&) {
+    const DetailPaneView shown = detail_pane_view(detail_pane_inputs(view));
     Fields next;
-    if (view.cursor && *view.cursor < view.items.size()) {
-        const ViewItem& entry = view.items[*view.cursor];
-        const ScanItem& item = entry.item;
-        const bool kept = KeptPaths(view.settings.keep).covers(entry);
-        const auto [project, name] = project_and_name(item);
-        next.index = *view.cursor;
-        next.path = item.path;
-        next.kind_line = QStringLiteral("%1 · %2").arg(
-            qtext(item.label), qtext(display_path(view.home, parent_folder(item.path))));
-        next.project = qtext(project);
-        next.name = qtext(name);
-        next.size = qtext(format_size(item.size));
-        if (item.suggested) {
-            next.verdict = Suggested;
-            next.verdict_text = QStringLiteral("Suggested · %1").arg(qtext(item.note));
-        } else if (item.review) {
-            next.verdict = Review;
-            next.verdict_text =
-                QStringLiteral("Check before clearing: this can hold things you made.");
+    if (shown.has_item) {
+        next.index = shown.index;
+        next.path = shown.path;
+        next.kind_line = qtext(shown.kind_line);
+        next.project = qtext(shown.project);
+        next.name_part = qtext(shown.name_part);
+        next.size = qtext(shown.size);
+        switch (shown.verdict) {
+            case vornix::Verdict::None:
+                next.verdict = NoVerdict;
+                break;
+            case vornix::Verdict::Suggested:
+                next.verdict = Suggested;
+                break;
+            case vornix::Verdict::Review:
+                next.verdict = Review;
+                break;
         }
-        next.last_change_shown = item.idle_days.has_value();
-        next.last_change = qtext(idle_text(item.idle_days));
-        next.comes_back_with = QString();
-        next.drive = QString();
-        next.select_label = entry.checked ? QStringLiteral("Deselect") : QStringLiteral("Select");
-        next.keep_label = kept ? QStringLiteral("Stop keeping this project")
-                               : QStringLiteral("Keep this project");
-        next.reveal_label = QStringLiteral("Reveal in %1").arg(QStringLiteral("Finder"));
+        next.verdict_text = qtext(shown.verdict_text);
+        next.last_change_shown = shown.last_change.has_value();
+        if (shown.last_change) next.last_change = qtext(shown.last_change->value);
+        next.comes_back_with = qtext(shown.comes_back.value);
+        next.drive = qtext(shown.drive.value);
+        next.select_label = qtext(shown.select.label);
+        next.keep_label = qtext(shown.keep.label);
+        next.reveal_label = qtext(shown.reveal.label);
     }
     if (replace(fields_, std::move(next))) Q_EMIT changed();
 }

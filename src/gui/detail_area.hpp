@@ -20,7 +20,7 @@ class DetailArea : public BridgeArea {
     Q_PROPERTY(bool hasItem READ has_item NOTIFY changed)
     Q_PROPERTY(QString kindLine READ kind_line NOTIFY changed)
     Q_PROPERTY(QString project READ project NOTIFY changed)
-    Q_PROPERTY(QString name READ name NOTIFY changed)
+    Q_PROPERTY(QString namePart READ name_part NOTIFY changed)
     Q_PROPERTY(QString size READ size NOTIFY changed)
     Q_PROPERTY(int verdict READ verdict NOTIFY changed)
     Q_PROPERTY(QString verdictText READ verdict_text NOTIFY changed)
@@ -43,7 +43,7 @@ class DetailArea : public BridgeArea {
     bool has_item() const { return fields_.index.has_value(); }
     QString kind_line() const { return fields_.kind_line; }
     QString project() const { return fields_.project; }
-    QString name() const { return fields_.name; }
+    QString name_part() const { return fields_.name_part; }
     QString size() const { return fields_.size; }
     int verdict() const { return fields_.verdict; }
     QString verdict_text() const { return fields_.verdict_text; }
@@ -68,7 +68,7 @@ class DetailArea : public BridgeArea {
         Path path;                         // its path, for the reveal action
         QString kind_line;
         QString project;
-        QString name;
+        QString name_part;  // "/ {name}", empty without a name
         QString size;
         int verdict = NoVerdict;
         QString verdict_text;

@@ -1,38 +1,26 @@
 #include "gui/editor_area.hpp"
 
-#include <algorithm>
-
 #include "app/chip_commands.hpp"
 #include "app/row_handlers.hpp"
 #include "gui/bridge.hpp"
 #include "gui/qt_text.hpp"
-#include "view/filter_chip.hpp"
+#include "view/filter_editor_view.hpp"
+#include "view/main_view_inputs.hpp"
 
 namespace vornix {
 
 EditorArea::EditorArea(Bridge& bridge) : BridgeArea(bridge) {}
 
 void EditorArea::refresh(const Vornix& view, const Palette&) {
+    const FilterEditorView shown = filter_editor_view(filter_editor_inputs(view));
     Fields next;
-    next.edited = view.editing_chip;
-    if (view.editing_chip) {
-        QString kind;
-        if (*view.editing_chip < view.chips.size()) {
-            kind = qtext(chip_kind_name(chip_kind(view.chips[*view.editing_chip]))).toLower();
-        }
-        next.editing_text = QStringLiteral("Editing ") + kind;
-    }
-    next.clear_shown = !view.chips.empty();
-    const std::size_t n = view.suggestions.size();
-    next.rows = static_cast<int>(n);
-    next.list_height = n == 0 ? 96 : static_cast<int>(std::min<std::size_t>(62 * n + 20, 380));
-    if (view.items.empty()) {
-        next.empty_text = QStringLiteral("Scan first, then filter the results here.");
-    } else if (!view.editing_chip) {
-        next.empty_text = QStringLiteral("No more filters to add.");
-    } else {
-        next.empty_text = QStringLiteral("Nothing to swap in. Try a value like 2gb or 45d.");
-    }
+    next.editing = shown.editing;
+    next.edited = shown.edited_index;
+    next.editing_text = qtext(shown.editing_label);
+    next.clear_shown = shown.shows_clear_filters;
+    next.rows = static_cast<int>(view.suggestions.size());
+    next.list_height = shown.list_height;
+    next.empty_text = qtext(shown.empty_text);
     if (replace(fields_, std::move(next))) Q_EMIT changed();
 }
 

@@ -20,7 +20,7 @@ class EditorArea : public BridgeArea {
     Q_PROPERTY(bool editing READ editing NOTIFY changed)
     Q_PROPERTY(QString editingText READ editing_text NOTIFY changed)
     Q_PROPERTY(bool clearShown READ clear_shown NOTIFY changed)
-    Q_PROPERTY(int listHeight READ list_height NOTIFY changed)
+    Q_PROPERTY(qreal listHeight READ list_height NOTIFY changed)
     Q_PROPERTY(int rows READ rows NOTIFY changed)
     Q_PROPERTY(QString emptyText READ empty_text NOTIFY changed)
 
@@ -29,10 +29,10 @@ class EditorArea : public BridgeArea {
     void refresh(const Vornix& view, const Palette& palette) override;
 
     int revision() const { return revision_; }
-    bool editing() const { return fields_.edited.has_value(); }
+    bool editing() const { return fields_.editing; }
     QString editing_text() const { return fields_.editing_text; }
     bool clear_shown() const { return fields_.clear_shown; }
-    int list_height() const { return fields_.list_height; }
+    qreal list_height() const { return fields_.list_height; }
     int rows() const { return fields_.rows; }
     QString empty_text() const { return fields_.empty_text; }
 
@@ -47,10 +47,11 @@ class EditorArea : public BridgeArea {
 
   private:
     struct Fields {
-        std::optional<std::size_t> edited;  // the edited chip as drawn
+        bool editing = false;
+        std::optional<std::size_t> edited;  // the edited chip as drawn, when it names one
         QString editing_text;
         bool clear_shown = false;
-        int list_height = 96;
+        double list_height = 96;
         int rows = 0;
         QString empty_text;
         bool operator==(const Fields&) const = default;

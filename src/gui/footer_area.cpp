@@ -1,35 +1,23 @@
 #include "gui/footer_area.hpp"
 
 #include "app/clear_commands.hpp"
-#include "common/display_text.hpp"
 #include "gui/bridge.hpp"
 #include "gui/qt_text.hpp"
+#include "view/main_view_inputs.hpp"
+#include "view/selection_footer_view.hpp"
 
 namespace vornix {
 
 FooterArea::FooterArea(Bridge& bridge) : BridgeArea(bridge) {}
 
 void FooterArea::refresh(const Vornix& view, const Palette&) {
+    const SelectionFooterView shown = selection_footer_view(selection_footer_inputs(view));
     Fields next;
-    std::uint64_t count = 0;
-    std::uint64_t bytes = 0;
-    for (const ViewItem& item : view.items) {
-        if (!item.checked) continue;
-        ++count;
-        bytes += item.item.size;
-    }
-    next.selected = QStringLiteral("%1 selected").arg(count);
-    next.permanent = view.clear_permanent;
-    next.target = view.clear_permanent ? QStringLiteral("Deletes permanently")
-                                       : QStringLiteral("Moves to the %1").arg(qtext(TRASH_NAME));
-    if (view.operation_label) {
-        next.clear_label = qtext(*view.operation_label);
-        next.clear_enabled = false;
-    } else {
-        next.clear_label =
-            QStringLiteral("Clear %1").arg(qtext(format_size(count > 0 ? bytes : 0)));
-        next.clear_enabled = count > 0 && !view.scanning;
-    }
+    next.selected = qtext(shown.selected_text);
+    next.permanent = shown.button.white_label;
+    next.target = qtext(shown.target_text);
+    next.clear_label = qtext(shown.button_label);
+    next.clear_enabled = shown.button_enabled;
     if (replace(fields_, std::move(next))) Q_EMIT changed();
 }
 

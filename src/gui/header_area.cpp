@@ -3,66 +3,58 @@
 #include <QVariantMap>
 
 #include "app/chip_commands.hpp"
-#include "app/keyboard.hpp"
 #include "app/scan_control.hpp"
 #include "app/settings_commands.hpp"
-#include "common/display_text.hpp"
 #include "gui/bridge.hpp"
 #include "gui/qt_text.hpp"
-#include "view/filter_chip.hpp"
+#include "view/header_bar_view.hpp"
+#include "view/main_view_inputs.hpp"
 
 namespace vornix {
-
-namespace {
-
-QString grouped_digits(std::uint64_t value) {
-    std::string digits = std::to_string(value);
-    for (std::size_t at = digits.size(); at > 3;) {
-        at -= 3;
-        digits.insert(at, ",");
-    }
-    return qtext(digits);
-}
-
-}  // namespace
 
 HeaderArea::HeaderArea(Bridge& bridge) : BridgeArea(bridge) {}
 
 void HeaderArea::refresh(const Vornix& view, const Palette&) {
+    const HeaderBarView shown = header_bar_view(header_bar_inputs(view));
     Fields next;
     next.search_mode = view.search_mode;
-    next.scanning = view.scanning;
-    next.scan_enabled = !view.operation_label.has_value();
-    next.settings_open = view.settings_open;
+    next.scanning = shown.button_id == "stop";
+    next.scan_enabled = shown.button_enabled;
+    next.settings_open = shown.settings_underlined;
     next.query = qtext(view.query);
-    if (view.editing_chip) {
-        next.text_mode = EditingChip;
-    } else if (!view.query.empty() || !view.chips.empty()) {
-        next.text_mode = Typed;
-    } else {
-        next.text_mode = Placeholder;
+    switch (shown.text_mode) {
+        case SearchTextMode::EditingChip:
+            next.text_mode = EditingChip;
+            break;
+        case SearchTextMode::Typed:
+            next.text_mode = Typed;
+            break;
+        case SearchTextMode::Placeholder:
+            next.text_mode = Placeholder;
+            break;
     }
-    if (view.scanning) {
-        next.status =
-            QStringLiteral("Scanning · %1 folders").arg(grouped_digits(view.folders_scanned));
-    } else if (!view.items.empty()) {
-        std::uint64_t count = 0;
-        std::uint64_t bytes = 0;
-        for (const std::size_t index : listed_item_indices(view.list_rows)) {
-            ++count;
-            bytes += view.items[index].item.size;
-        }
-        next.status = QStringLiteral("%1 · %2").arg(count).arg(qtext(format_size(bytes)));
+    next.status = qtext(shown.status);
+    switch (shown.hint) {
+        case SearchHint::EscBadge:
+            next.hint = EscBadge;
+            break;
+        case SearchHint::ClearFilters:
+            next.hint = ClearButton;
+            break;
+        case SearchHint::CommandF:
+            next.hint = FindBadge;
+            break;
     }
-    next.hint = view.search_mode ? EscBadge : (view.chips.empty() ? FindBadge : ClearButton);
+    next.hint_text = qtext(shown.hint_text);
     for (std::size_t i = 0; i < view.chips.size(); ++i) {
-        const bool edited = view.editing_chip == i;
-        QVariantMap chip;
-        chip.insert(QStringLiteral("value"), qtext(criteria_text(view.chips[i])));
-        chip.insert(QStringLiteral("kind"), qtext(chip_kind_name(chip_kind(view.chips[i]))));
-        chip.insert(QStringLiteral("editing"), edited);
-        chip.insert(QStringLiteral("typed"), edited && !view.query.empty());
-        next.chips.push_back(chip);
+        const ChipView chip = filter_chip_view(view.chips, view.editing_chip, view.query, i);
+        QVariantMap entry;
+        entry.insert(QStringLiteral("value"), qtext(chip.value));
+        entry.insert(QStringLiteral("kind"), qtext(chip.kind_name));
+        entry.insert(QStringLiteral("editing"), chip.editing);
+        entry.insert(QStringLiteral("typed"), chip.shows_typed);
+        entry.insert(QStringLiteral("selected"), chip.value_selected);
+        next.chips.push_back(entry);
     }
     if (replace(fields_, std::move(next))) Q_EMIT changed();
 }

@@ -23,6 +23,7 @@ class HeaderArea : public BridgeArea {
     Q_PROPERTY(QString query READ query NOTIFY changed)
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(int hint READ hint NOTIFY changed)
+    Q_PROPERTY(QString hintText READ hint_text NOTIFY changed)
     Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
 
   public:
@@ -45,6 +46,7 @@ class HeaderArea : public BridgeArea {
     QString query() const { return fields_.query; }
     QString status() const { return fields_.status; }
     int hint() const { return fields_.hint; }
+    QString hint_text() const { return fields_.hint_text; }
     QVariantList chips() const { return fields_.chips; }
 
     Q_INVOKABLE void toggleSearch();
@@ -68,6 +70,7 @@ class HeaderArea : public BridgeArea {
         QString query;
         QString status;
         int hint = FindBadge;
+        QString hint_text;
         QVariantList chips;
         bool operator==(const Fields&) const = default;
     };

@@ -23,7 +23,7 @@ void register_gui_types() {
 }
 
 MainWindow::MainWindow()
-    : bridge_(std::make_unique<Bridge>()), appearance_(std::make_unique<AppearanceWatch>()) {
+    : bridge_(std::make_unique<Bridge>(nullptr)), appearance_(std::make_unique<AppearanceWatch>()) {
     register_gui_types();
     Bridge::set_instance(bridge_.get());
 }

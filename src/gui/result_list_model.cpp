@@ -4,12 +4,11 @@
 
 #include "app/kept_paths.hpp"
 #include "app/row_handlers.hpp"
-#include "common/display_text.hpp"
 #include "gui/bridge.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/row_hash.hpp"
-#include "view/item_names.hpp"
-#include "view/result_group.hpp"
+#include "view/main_view_inputs.hpp"
+#include "view/result_row_views.hpp"
 
 namespace vornix {
 
@@ -17,23 +16,6 @@ namespace {
 
 // Item keys carry the top bit, so no path can pass for a group header.
 constexpr std::uint64_t ITEM_KEY_BIT = 1ULL << 63;
-
-int tone_of(ResultGroup group) {
-    switch (group) {
-        case ResultGroup::Suggested:
-            return 0;
-        case ResultGroup::CheckBeforeClearing:
-            return 1;
-        case ResultGroup::ActiveProjects:
-        case ResultGroup::CachesAndInstallers:
-            return 2;
-    }
-    return 2;
-}
-
-QString count_text(std::uint64_t count) {
-    return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
-}
 
 }  // namespace
 
@@ -61,7 +43,6 @@ void ResultListModel::refresh(const Vornix& view) {
     const KeptPaths kept(view.settings.keep);
     std::vector<std::uint64_t> keys(rows.size());
     std::vector<std::uint64_t> signatures(rows.size());
-    facts_.assign(rows.size(), RowFacts{});
 
     // Headers are finished once their items have been counted, walking from the end.
     std::size_t checked_below = 0;
@@ -71,7 +52,6 @@ void ResultListModel::refresh(const Vornix& view) {
             const ViewItem& item = view.items[item_row->index];
             const bool is_kept = kept.covers(item);
             const bool is_cursor = view.cursor == item_row->index;
-            facts_[r] = RowFacts{static_cast<std::uint8_t>(item.checked ? 1 : 0), is_kept};
             keys[r] = text_hash(item.keys.path_key()) | ITEM_KEY_BIT;
             std::uint64_t signature = mix_hash(item_row->index, item.checked ? 1 : 0);
             signature = mix_hash(signature, (is_cursor ? 2 : 0) | (is_kept ? 4 : 0));
@@ -82,7 +62,6 @@ void ResultListModel::refresh(const Vornix& view) {
             const auto& header = std::get<GroupHeader>(rows[r]);
             const std::uint8_t state =
                 checked_below == 0 ? 0 : (checked_below == items_below ? 1 : 2);
-            facts_[r] = RowFacts{state, false};
             keys[r] = static_cast<std::uint64_t>(header.group);
             signatures[r] = mix_hash(mix_hash(header.count, header.bytes), state);
             checked_below = 0;
@@ -95,19 +74,17 @@ void ResultListModel::refresh(const Vornix& view) {
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     const Vornix* view = bridge_.view();
     const std::optional<std::size_t> row = current_row(index.row());
-    if (view == nullptr || !row || *row >= view->list_rows.size() || *row >= facts_.size()) {
-        return {};
-    }
-    const RowFacts facts = facts_[*row];
+    if (view == nullptr || !row || *row >= view->list_rows.size()) return {};
+    const ResultRowView shown = result_row_view(result_row_inputs(*view), *row);
     const auto as_role = static_cast<ResultRole>(role);
-    if (const auto* header = std::get_if<GroupHeader>(&view->list_rows[*row])) {
+    if (const auto* header = std::get_if<GroupHeaderView>(&shown)) {
         switch (as_role) {
             case ResultRole::IsHeader:
                 return true;
             case ResultRole::ItemIndex:
                 return -1;
             case ResultRole::CheckState:
-                return facts.state;
+                return static_cast<int>(header->check);
             case ResultRole::IsCursor:
             case ResultRole::Kept:
                 return false;
@@ -116,37 +93,38 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
             case ResultRole::Idle:
                 return QString();
             case ResultRole::Size:
-                return qtext(format_size(header->bytes));
+                return qtext(header->size);
             case ResultRole::GroupName:
-                return qtext(GROUP_NAMES[static_cast<std::size_t>(header->group)]).toUpper();
+                return qtext(header->name);
             case ResultRole::GroupTone:
-                return tone_of(header->group);
+                return header->name_colour == PaletteSlot::Green    ? 0
+                       : header->name_colour == PaletteSlot::Yellow ? 1
+                                                                    : 2;
             case ResultRole::CountText:
-                return count_text(header->count);
+                return qtext(header->count_text);
         }
         return {};
     }
-    const std::size_t item_index = std::get<ItemRow>(view->list_rows[*row]).index;
-    const ViewItem& item = view->items[item_index];
+    const auto& item = std::get<ItemRowView>(shown);
     switch (as_role) {
         case ResultRole::IsHeader:
             return false;
         case ResultRole::ItemIndex:
-            return static_cast<qlonglong>(item_index);
+            return static_cast<qlonglong>(item.index);
         case ResultRole::CheckState:
-            return facts.state;
+            return static_cast<int>(item.check);
         case ResultRole::IsCursor:
-            return view->cursor == item_index;
+            return item.is_cursor;
         case ResultRole::Project:
-            return qtext(project_and_name(item.item).first);
+            return qtext(item.project);
         case ResultRole::Name:
-            return qtext(project_and_name(item.item).second);
+            return qtext(item.name);
         case ResultRole::Idle:
-            return qtext(idle_text(item.item.idle_days));
+            return qtext(item.idle);
         case ResultRole::Kept:
-            return facts.kept;
+            return item.kept;
         case ResultRole::Size:
-            return qtext(format_size(item.item.size));
+            return qtext(item.size);
         case ResultRole::GroupName:
         case ResultRole::CountText:
             return QString();

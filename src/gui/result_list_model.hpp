@@ -47,14 +47,7 @@ class ResultListModel : public PreciseListModel {
     Q_INVOKABLE void toggleGroup(int row, int drawnState);
 
   private:
-    // What a row shows beyond its item, worked out once per frame.
-    struct RowFacts {
-        std::uint8_t state = 0;  // the checkbox
-        bool kept = false;
-    };
-
     Bridge& bridge_;
-    std::vector<RowFacts> facts_;
 };
 
 }  // namespace vornix

@@ -1,10 +1,10 @@
 #include "gui/suggestion_list_model.hpp"
 
-#include "common/display_text.hpp"
 #include "gui/bridge.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/row_hash.hpp"
 #include "view/filter_chip.hpp"
+#include "view/filter_editor_view.hpp"
 
 namespace vornix {
 
@@ -54,22 +54,21 @@ QVariant SuggestionListModel::data(const QModelIndex& index, int role) const {
     const Vornix* view = bridge_.view();
     const std::optional<std::size_t> row = current_row(index.row());
     if (view == nullptr || !row || *row >= view->suggestions.size()) return {};
-    const FilterSuggestion& suggestion = view->suggestions[*row];
+    const SuggestionRowView shown = suggestion_row_view(
+        view->suggestions, view->highlighted_suggestion, view->chips, view->editing_chip, *row);
     switch (static_cast<SuggestionRole>(role)) {
         case SuggestionRole::Criteria:
-            return qtext(criteria_text(suggestion.chip));
+            return qtext(shown.value);
         case SuggestionRole::KindName:
-            return qtext(chip_kind_name(chip_kind(suggestion.chip)));
+            return qtext(shown.kind_name);
         case SuggestionRole::Highlighted:
-            return view->highlighted_suggestion == *row;
+            return shown.highlighted;
         case SuggestionRole::Current:
-            return is_current(*view, suggestion);
+            return shown.current;
         case SuggestionRole::CountText:
-            if (suggestion.count == 0) return QStringLiteral("no matches");
-            if (suggestion.count == 1) return QStringLiteral("1 item");
-            return QStringLiteral("%1 items").arg(suggestion.count);
+            return qtext(shown.count_text);
         case SuggestionRole::SizeText:
-            return suggestion.count > 0 ? qtext(format_size(suggestion.bytes)) : QString();
+            return qtext(shown.size_text);
     }
     return {};
 }

@@ -55,7 +55,8 @@ void start_gui_world() {
     static int argc = 1;
     static char name[] = "gui_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Never destroyed: its destructor would run after the thread storage it needs is gone.
+    new QApplication(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     (void)load_bundled_fonts();
 }

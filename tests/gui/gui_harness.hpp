@@ -51,6 +51,7 @@ class OpenWindow {
     Vornix& view() { return *bridge().view(); }
     Bridge& bridge() { return window_->bridge(); }
     QQuickWindow& window() { return *window_->window(); }
+    QQmlApplicationEngine& engine() { return window_->engine(); }
 
     // The visible item with that objectName, or null.
     QQuickItem* find(const QString& name);

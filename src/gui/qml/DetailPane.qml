@@ -62,9 +62,9 @@ Item {
             }
             SerifHeading {
                 objectName: "detail-name"
-                visible: pane.detail.name.length > 0
+                visible: pane.detail.namePart.length > 0
                 size: 30
-                text: "/ " + pane.detail.name
+                text: pane.detail.namePart
                 color: App.theme.textFaint
                 width: Math.min(implicitWidth, parent.width)
                 wrapMode: Text.Wrap

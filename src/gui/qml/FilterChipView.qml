@@ -47,7 +47,7 @@ Rectangle {
             implicitWidth: value.implicitWidth + 2
             implicitHeight: value.implicitHeight
             radius: 3
-            color: chipView.chip.editing ? Qt.rgba(App.theme.textMuted.r, App.theme.textMuted.g,
+            color: chipView.chip.selected ? Qt.rgba(App.theme.textMuted.r, App.theme.textMuted.g,
                                                    App.theme.textMuted.b, App.theme.textMuted.a * 0.35)
                                          : "transparent"
             UiText {

@@ -30,20 +30,20 @@ Rectangle {
 
         // Two soft layers stand in for the panel's drop shadow.
         Rectangle {
-            x: panel.x - 3
+            x: panel.x + 3
             y: panel.y + 10
-            width: panel.width + 6
+            width: panel.width - 6
             height: panel.height
-            radius: 15
-            color: Qt.rgba(0, 0, 0, 0.06)
+            radius: 12
+            color: Qt.rgba(0, 0, 0, 0.05)
         }
         Rectangle {
-            x: panel.x - 1
+            x: panel.x + 4
             y: panel.y + 4
-            width: panel.width + 2
+            width: panel.width - 8
             height: panel.height
-            radius: 13
-            color: Qt.rgba(0, 0, 0, 0.06)
+            radius: 12
+            color: Qt.rgba(0, 0, 0, 0.05)
         }
 
         Rectangle {

@@ -59,6 +59,7 @@ Window {
             }
             Banners {
                 Layout.fillWidth: true
+                Layout.fillHeight: false
             }
             Item {
                 objectName: "body"

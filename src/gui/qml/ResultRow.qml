@@ -64,16 +64,18 @@ Item {
                 clip: true
                 spacing: 8
                 UiText {
+                    Layout.minimumWidth: implicitWidth
                     text: row.project
                     font.weight: 500
                 }
                 UiText {
+                    Layout.minimumWidth: implicitWidth
                     visible: row.name.length > 0
                     text: row.name
                     color: App.theme.textMuted
                 }
                 UiText {
-                    Layout.fillWidth: true
+                    Layout.preferredWidth: implicitWidth
                     Layout.maximumWidth: implicitWidth
                     Layout.minimumWidth: 0
                     text: row.idle
@@ -82,6 +84,7 @@ Item {
                     elide: Text.ElideRight
                 }
                 UiText {
+                    Layout.minimumWidth: implicitWidth
                     visible: row.kept
                     text: "· kept"
                     size: 12

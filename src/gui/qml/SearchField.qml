@@ -86,19 +86,19 @@ Rectangle {
         }
         KeyBadge {
             visible: field.header.hint === HeaderArea.EscBadge
-            text: "Esc"
+            text: field.header.hintText
         }
         TextButton {
             objectName: "clear-filters"
             visible: field.header.hint === HeaderArea.ClearButton
-            text: "Clear"
+            text: field.header.hintText
             size: 12.5
             color: App.theme.textFaint
             onActivated: field.header.clearFilters()
         }
         KeyBadge {
             visible: field.header.hint === HeaderArea.FindBadge
-            text: "⌘ F"
+            text: field.header.hintText
         }
     }
 }

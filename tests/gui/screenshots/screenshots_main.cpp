@@ -51,8 +51,7 @@ std::vector<vornix::Run> sample_history() {
 }
 
 // A small tree with finds in three groups.
-std::string make_fixture(const TempDir& root) {
-    const std::string code = root / "code";
+std::string make_fixture(const std::string& code) {
     make_node_project(code, "storefront", 412, 95);
     make_node_project(code, "design-system", 268, 45);
     make_node_project(code, "checkout-service", 96, 3);
@@ -72,9 +71,9 @@ void render(const QString& folder, const QString& theme) {
     reset_app_folder();
     write_settings_json("{\n  \"mode\": \"" + theme.toStdString() +
                         "\",\n  \"check_updates\": false\n}");
-    TempDir root;
-    const std::string fixture = make_fixture(root);
-    const std::string empty = root / "empty";
+    // Inside the home folder, so the detail pane shows paths as the user sees them.
+    const std::string fixture = make_fixture(gui_home() + "/code");
+    const std::string empty = gui_home() + "/empty";
     mkdirp(empty);
 
     {
@@ -94,7 +93,7 @@ void render(const QString& folder, const QString& theme) {
     }
     {
         OpenWindow window({fixture});
-        window.wait_for_scan();
+        if (!window.wait_for_scan()) std::fprintf(stderr, "the fixture scan did not end\n");
         window.press_key(Qt::Key_Down);
         save(window, folder, theme + "-3-results");
 
