@@ -4,14 +4,13 @@
 
 #include <QDir>
 #include <QImage>
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "app/chip_commands.hpp"
 #include "app/main_view.hpp"
-#include "app/settings_commands.hpp"
 #include "gui_harness.hpp"
+#include "settings_page_driver.hpp"
 #include "store/history.hpp"
 
 using namespace vornix;
@@ -23,18 +22,6 @@ void save(OpenWindow& window, const QString& folder, const QString& name) {
     const QImage image = window.grab();
     const QString path = folder + "/" + name + ".png";
     if (!image.save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-}
-
-// Scrolls the settings page so that the item named `name` sits near its top.
-void scroll_settings_to(OpenWindow& window, const QString& name) {
-    QQuickItem* page = window.wait_for(QStringLiteral("auto-scroll"));
-    QQuickItem* target = window.wait_for(name);
-    if (page == nullptr || target == nullptr) return;
-    auto* content = page->property("contentItem").value<QQuickItem*>();
-    const qreal y = target->mapToItem(content, QPointF(0, 0)).y() - 24;
-    const qreal bottom =
-        std::max<qreal>(0, page->property("contentHeight").toReal() - page->height());
-    page->setProperty("contentY", std::clamp<qreal>(y, 0, bottom));
 }
 
 // Five runs, newest first: scheduled and manual, one with failures and one that could not run.
@@ -134,17 +121,17 @@ void render(const QString& folder, const QString& theme) {
         const std::string app = gui_home() + "/Library/Application Support/Vornix";
         write_text(app + "/history.json", history_text(sample_history()));
         OpenWindow window;
-        window.bridge().act(toggle_settings_page);
+        window.click(QStringLiteral("settings-link"));
         window.wait_for(QStringLiteral("auto-scroll"));
         save(window, folder, theme + "-9-settings");
 
-        window.click(QStringLiteral("preview"));
+        click_on_page(window, QStringLiteral("preview"));
         wait_until([&] { return window.view().preview.has_value(); }, std::chrono::seconds(20));
         settle();
-        scroll_settings_to(window, QStringLiteral("master"));
+        scroll_page_to(window, QStringLiteral("preview"), 260);
         save(window, folder, theme + "-10-settings-auto-clean");
 
-        scroll_settings_to(window, QStringLiteral("history-line-0"));
+        scroll_page_to(window, QStringLiteral("history-line-0"), 300);
         save(window, folder, theme + "-11-settings-history");
     }
 }
