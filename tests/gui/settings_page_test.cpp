@@ -526,6 +526,26 @@ TEST(SettingsPage, ARefusedBackgroundRunLeavesTheSwitchOffAndSaysWhy) {
     EXPECT_TRUE(view.status_is_error);
 }
 
+TEST(SettingsPage, WithoutLaunchctlTheSwitchSaysItCouldNotStartIt) {
+    reset_app_folder();
+    TempDir fixture;
+    write_settings_json(rules_json(fixture.path()));
+    const std::string old_path = std::getenv("PATH");
+    ::setenv("PATH", fixture.path().c_str(), 1);  // holds no launchctl
+    {
+        OpenWindow window;
+        open_settings(window);
+        Vornix& view = window.view();
+        click_on_page(window, QStringLiteral("master"));
+        ASSERT_TRUE(wait_until([&] { return !view.auto_clean_busy; }));
+        EXPECT_FALSE(view.settings.enabled);
+        EXPECT_EQ(view.status,
+                  std::optional<std::string>("Couldn't change the background task: No such file "
+                                             "or directory (os error 2)"));
+    }
+    ::setenv("PATH", old_path.c_str(), 1);
+}
+
 TEST(SettingsPage, UpdateButtonsFollowTheCheckAgainstALoopbackServer) {
     reset_app_folder();
     write_settings_json("{\n  \"check_updates\": false\n}");
