@@ -196,12 +196,9 @@ QString SettingsArea::no_runs_text() const {
     return text(NO_RUNS_TEXT);
 }
 
-void SettingsArea::themeOption(const QString& mode) {
-    for (const ThemeOption& option : THEME_OPTIONS) {
-        if (mode == text(option.mode)) {
-            bridge_.act([&](Vornix& v) { on_theme_option(v, std::string(option.mode)); });
-        }
-    }
+void SettingsArea::themeOption(int row) {
+    if (!names_row(row, THEME_OPTIONS.size())) return;
+    bridge_.act([&](Vornix& v) { on_theme_option(v, std::string(THEME_OPTIONS[row].mode)); });
 }
 
 void SettingsArea::driveSwitch(int index) {

@@ -59,7 +59,7 @@ class SettingsArea : public BridgeArea {
 
     // Handlers. The ones with an index or a row act on what the frame showed; a stale index
     // changes nothing, and a button drawn disabled does nothing.
-    Q_INVOKABLE void themeOption(const QString& mode);
+    Q_INVOKABLE void themeOption(int row);  // the row of the theme options
     Q_INVOKABLE void driveSwitch(int index);
     Q_INVOKABLE void chooseFolder();
     Q_INVOKABLE void manualTargetTrash();

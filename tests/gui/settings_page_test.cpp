@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QObject>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QUrl>
 #include <cstdlib>
 #include <filesystem>
@@ -465,6 +466,29 @@ TEST(SettingsPage, ThePageKeepsItsOffsetWhileJobsChangeWhatItShows) {
     request_redraw(view);
     settle(std::chrono::milliseconds(300));
     EXPECT_EQ(page_offset(window), offset);
+}
+
+TEST(SettingsPage, AFrameAnnouncesOnlyThePartsOfThePageThatChanged) {
+    reset_app_folder();
+    TempDir fixture;
+    write_settings_json(rules_json(fixture.path()));
+    OpenWindow window;
+    open_settings(window);
+    Vornix& view = window.view();
+    SettingsArea& page = area(window);
+    QSignalSpy drives(&page, &SettingsArea::drivesChanged);
+    QSignalSpy days(&page, &SettingsArea::dayOptionsChanged);
+    QSignalSpy history(&page, &SettingsArea::historyChanged);
+    QSignalSpy preview(&page, &SettingsArea::previewTextChanged);
+
+    set_status(view, "Something else changed.", false);
+    request_redraw(view);
+    settle();
+    EXPECT_EQ(drives.count() + days.count() + history.count() + preview.count(), 0);
+
+    click_on_page(window, QStringLiteral("days-90"));
+    EXPECT_EQ(days.count(), 1);
+    EXPECT_EQ(drives.count() + history.count() + preview.count(), 0);
 }
 
 TEST(SettingsPage, TheBackgroundRunSwitchGoesThroughLaunchctl) {

@@ -53,10 +53,11 @@ Item {
                         model: page.s.themeOptions
                         SettingsChoice {
                             required property var modelData
+                            required property int index
                             objectName: modelData.id
                             text: modelData.label
                             selected: modelData.selected
-                            onClicked: page.s.themeOption(modelData.id.substring(5))
+                            onClicked: page.s.themeOption(index)
                         }
                     }
                 }
