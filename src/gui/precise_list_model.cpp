@@ -15,6 +15,32 @@ int clamp_rows(std::size_t rows) {
     return static_cast<int>(std::min<std::size_t>(rows, static_cast<std::size_t>(INT32_MAX)));
 }
 
+// The positions of the longest strictly rising run of the values that are not NO_ROW, by
+// patience sorting: O(n log n).
+std::vector<std::size_t> longest_rising(const std::vector<std::size_t>& values) {
+    std::vector<std::size_t> tails;  // position of the smallest tail of each run length
+    std::vector<std::size_t> previous(values.size(), NO_ROW);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] == NO_ROW) continue;
+        const auto at = std::lower_bound(
+            tails.begin(), tails.end(), values[i],
+            [&](std::size_t pos, std::size_t value) { return values[pos] < value; });
+        if (at != tails.begin()) previous[i] = *(at - 1);
+        if (at == tails.end()) {
+            tails.push_back(i);
+        } else {
+            *at = i;
+        }
+    }
+    std::vector<std::size_t> run(tails.size());
+    std::size_t at = tails.empty() ? NO_ROW : tails.back();
+    for (std::size_t k = run.size(); k-- > 0;) {
+        run[k] = at;
+        at = previous[at];
+    }
+    return run;
+}
+
 }  // namespace
 
 int PreciseListModel::rowCount(const QModelIndex& parent) const {
@@ -68,22 +94,23 @@ void PreciseListModel::update_rows(std::vector<std::uint64_t> keys,
         return;
     }
 
-    // Old rows keep their place when their key appears later in the new list than the last
-    // kept one; everything else is removed or inserted.
+    // The old rows that keep their place are the longest run of them whose new rows rise;
+    // everything else is removed or inserted. So a find merged in is one insert, and a row
+    // that moved is one remove and one insert, whatever its distance.
     std::unordered_map<std::uint64_t, std::size_t> new_rows;
     new_rows.reserve(keys.size());
     for (std::size_t j = 0; j < keys.size(); ++j) new_rows.emplace(keys[j], j);
-    std::vector<std::size_t> old_to_new(keys_.size(), NO_ROW);
-    std::vector<std::size_t> new_to_old(keys.size(), NO_ROW);
-    std::size_t next_free = 0;
+    std::vector<std::size_t> candidate(keys_.size(), NO_ROW);
     for (std::size_t i = 0; i < keys_.size(); ++i) {
         const auto found = new_rows.find(keys_[i]);
-        if (found != new_rows.end() && found->second >= next_free &&
-            new_to_old[found->second] == NO_ROW) {
-            old_to_new[i] = found->second;
-            new_to_old[found->second] = i;
-            next_free = found->second + 1;
-        }
+        if (found != new_rows.end()) candidate[i] = found->second;
+    }
+    const std::vector<std::size_t> kept = longest_rising(candidate);
+    std::vector<std::size_t> old_to_new(keys_.size(), NO_ROW);
+    std::vector<std::size_t> new_to_old(keys.size(), NO_ROW);
+    for (const std::size_t i : kept) {
+        old_to_new[i] = candidate[i];
+        new_to_old[candidate[i]] = i;
     }
 
     // Removes, from the last old row to the first.
