@@ -1,7 +1,6 @@
 #include "gui/precise_list_model.hpp"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace vornix {
 
@@ -10,12 +9,129 @@ namespace {
 constexpr std::size_t NO_ROW = static_cast<std::size_t>(-1);
 // Beyond this many changed runs one change over their whole span is cheaper for the view.
 constexpr std::size_t MAX_CHANGE_RUNS = 64;
+// Rows beyond each end of the visible ones that an update never moves.
+constexpr std::size_t VISIBLE_MARGIN = 8;
 
 int clamp_rows(std::size_t rows) {
     return static_cast<int>(std::min<std::size_t>(rows, static_cast<std::size_t>(INT32_MAX)));
 }
 
+// The positions of the longest strictly rising run of the values that are not NO_ROW, by
+// patience sorting: O(n log n).
+std::vector<std::size_t> longest_rising(const std::vector<std::size_t>& values) {
+    std::vector<std::size_t> tails;  // position of the smallest tail of each run length
+    std::vector<std::size_t> previous(values.size(), NO_ROW);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] == NO_ROW) continue;
+        const auto at = std::lower_bound(
+            tails.begin(), tails.end(), values[i],
+            [&](std::size_t pos, std::size_t value) { return values[pos] < value; });
+        if (at != tails.begin()) previous[i] = *(at - 1);
+        if (at == tails.end()) {
+            tails.push_back(i);
+        } else {
+            *at = i;
+        }
+    }
+    std::vector<std::size_t> run(tails.size());
+    std::size_t at = tails.empty() ? NO_ROW : tails.back();
+    for (std::size_t k = run.size(); k-- > 0;) {
+        run[k] = at;
+        at = previous[at];
+    }
+    return run;
+}
+
+// Where each key stands in a list: open addressing over keys that are already well mixed,
+// built once per update. The first of equal keys wins.
+class KeyTable {
+  public:
+    explicit KeyTable(const std::vector<std::uint64_t>& keys) : keys_(keys) {
+        std::size_t size = 16;
+        while (size < keys.size() * 2) size *= 2;
+        mask_ = size - 1;
+        slots_.assign(size, NO_ROW);
+        for (std::size_t j = 0; j < keys.size(); ++j) {
+            std::size_t at = spread(keys[j]) & mask_;
+            while (slots_[at] != NO_ROW && keys_[slots_[at]] != keys[j]) at = (at + 1) & mask_;
+            if (slots_[at] == NO_ROW) slots_[at] = j;
+        }
+    }
+
+    std::size_t find(std::uint64_t key) const {
+        for (std::size_t at = spread(key) & mask_;; at = (at + 1) & mask_) {
+            if (slots_[at] == NO_ROW || keys_[slots_[at]] == key) return slots_[at];
+        }
+    }
+
+  private:
+    static std::size_t spread(std::uint64_t key) {
+        return static_cast<std::size_t>((key ^ (key >> 29)) * 0x9e3779b97f4a7c15ULL >> 16);
+    }
+
+    const std::vector<std::uint64_t>& keys_;
+    std::vector<std::size_t> slots_;
+    std::size_t mask_ = 0;
+};
+
 }  // namespace
+
+void PreciseListModel::setVisibleRows(int first, int last) {
+    visible_first_ = std::max(first, 0);
+    visible_last_ = std::max(last, visible_first_);
+}
+
+void PreciseListModel::limit_changes(std::vector<std::size_t>& kept,
+                                     const std::vector<std::size_t>& candidate) const {
+    // Views merge each change into their pending ones at a cost that grows with their number,
+    // so thousands of scattered inserts (a poll merging finds) cost more than the list is
+    // worth. Past MAX_CHANGE_RUNS, the shortest stretches of kept rows between changes are
+    // removed and inserted again with their neighbours instead; the rows on screen always
+    // keep their place.
+    struct Stretch {
+        std::size_t begin;  // into `kept`
+        std::size_t end;
+    };
+    std::vector<Stretch> stretches;
+    for (std::size_t k = 0; k < kept.size();) {
+        std::size_t end = k + 1;
+        while (end < kept.size() && kept[end] == kept[end - 1] + 1 &&
+               candidate[kept[end]] == candidate[kept[end - 1]] + 1) {
+            ++end;
+        }
+        stretches.push_back({k, end});
+        k = end;
+    }
+    if (stretches.size() <= MAX_CHANGE_RUNS) return;
+    const auto on_screen = [&](const Stretch& stretch) {
+        const auto first = static_cast<std::size_t>(visible_first_);
+        const auto last = static_cast<std::size_t>(visible_last_) + VISIBLE_MARGIN;
+        const std::size_t low = first > VISIBLE_MARGIN ? first - VISIBLE_MARGIN : 0;
+        return kept[stretch.begin] <= last && kept[stretch.end - 1] >= low;
+    };
+    std::vector<std::size_t> order(stretches.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return stretches[a].end - stretches[a].begin < stretches[b].end - stretches[b].begin;
+    });
+    std::vector<bool> dropped(stretches.size(), false);
+    std::size_t left = stretches.size();
+    for (const std::size_t i : order) {
+        if (left <= MAX_CHANGE_RUNS) break;
+        if (on_screen(stretches[i])) continue;
+        dropped[i] = true;
+        --left;
+    }
+    std::vector<std::size_t> remaining;
+    remaining.reserve(kept.size());
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        if (dropped[i]) continue;
+        remaining.insert(remaining.end(),
+                         kept.begin() + static_cast<std::ptrdiff_t>(stretches[i].begin),
+                         kept.begin() + static_cast<std::ptrdiff_t>(stretches[i].end));
+    }
+    kept = std::move(remaining);
+}
 
 int PreciseListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
@@ -68,27 +184,24 @@ void PreciseListModel::update_rows(std::vector<std::uint64_t> keys,
         return;
     }
 
-    // Old rows keep their place when their key appears later in the new list than the last
-    // kept one; everything else is removed or inserted.
-    std::unordered_map<std::uint64_t, std::size_t> new_rows;
-    new_rows.reserve(keys.size());
-    for (std::size_t j = 0; j < keys.size(); ++j) new_rows.emplace(keys[j], j);
+    // The old rows that keep their place are the longest run of them whose new rows rise;
+    // everything else is removed or inserted. So a find merged in is one insert, and a row
+    // that moved is one remove and one insert, whatever its distance.
+    const KeyTable new_rows(keys);
+    std::vector<std::size_t> candidate(keys_.size(), NO_ROW);
+    for (std::size_t i = 0; i < keys_.size(); ++i) candidate[i] = new_rows.find(keys_[i]);
+    std::vector<std::size_t> kept = longest_rising(candidate);
+    limit_changes(kept, candidate);
     std::vector<std::size_t> old_to_new(keys_.size(), NO_ROW);
     std::vector<std::size_t> new_to_old(keys.size(), NO_ROW);
-    std::size_t next_free = 0;
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        const auto found = new_rows.find(keys_[i]);
-        if (found != new_rows.end() && found->second >= next_free &&
-            new_to_old[found->second] == NO_ROW) {
-            old_to_new[i] = found->second;
-            new_to_old[found->second] = i;
-            next_free = found->second + 1;
-        }
+    for (const std::size_t i : kept) {
+        old_to_new[i] = candidate[i];
+        new_to_old[candidate[i]] = i;
     }
 
     // Removes, from the last old row to the first.
     phase_ = Phase::Removing;
-    old_to_new_ = old_to_new;
+    old_to_new_ = old_to_new;  // read by current_row while the removes run
     survivors_.clear();
     survivors_.reserve(keys_.size());
     survivors_reversed_size_ = 0;

@@ -19,6 +19,9 @@ class PreciseListModel : public QAbstractListModel {
 
     int rowCount(const QModelIndex& parent = {}) const override;
 
+    // The rows on screen, which an update never removes to insert again.
+    Q_INVOKABLE void setVisibleRows(int first, int last);
+
   protected:
     // Makes `keys` (with their `signatures`, one each) the rows of the model.
     void update_rows(std::vector<std::uint64_t> keys, std::vector<std::uint64_t> signatures);
@@ -31,9 +34,14 @@ class PreciseListModel : public QAbstractListModel {
     enum class Phase { Idle, Removing, Inserting };
 
     void send_data_changes(const std::vector<bool>& changed);
+    // Bounds the number of separate changes, see the definition.
+    void limit_changes(std::vector<std::size_t>& kept,
+                       const std::vector<std::size_t>& candidate) const;
 
     std::vector<std::uint64_t> keys_;
     std::vector<std::uint64_t> signatures_;
+    int visible_first_ = 0;
+    int visible_last_ = 0;
 
     // While an update runs: removing walks the old rows from the end, inserting the new rows
     // from the start.

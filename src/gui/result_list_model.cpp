@@ -1,5 +1,6 @@
 #include "gui/result_list_model.hpp"
 
+#include <cstring>
 #include <variant>
 
 #include "app/kept_paths.hpp"
@@ -16,6 +17,17 @@ namespace {
 
 // Item keys carry the top bit, so no path can pass for a group header.
 constexpr std::uint64_t ITEM_KEY_BIT = 1ULL << 63;
+
+// A row's identity: the size, the path's length and its last bytes. Two finds that share all
+// three only share a row's delegate; what a row shows is always read from its own item.
+// Read from the record's own key text, which lies beside the flags in memory, not the path's.
+std::uint64_t item_key(const ViewItem& item) {
+    const std::string_view path = item.keys.path_key();
+    std::uint64_t ending[2] = {0, 0};
+    const std::size_t tail = std::min<std::size_t>(path.size(), sizeof ending);
+    std::memcpy(ending, path.data() + path.size() - tail, tail);
+    return mix_hash(mix_hash(mix_hash(item.item.size, path.size()), ending[0]), ending[1]);
+}
 
 }  // namespace
 
@@ -41,33 +53,46 @@ QHash<int, QByteArray> ResultListModel::roleNames() const {
 void ResultListModel::refresh(const Vornix& view) {
     const std::vector<ListRow>& rows = view.list_rows;
     const KeptPaths kept(view.settings.keep);
+    const bool any_kept = !view.settings.keep.empty();
     std::vector<std::uint64_t> keys(rows.size());
+    last_row_.reset();
+    headers_.clear();
     std::vector<std::uint64_t> signatures(rows.size());
 
-    // Headers are finished once their items have been counted, walking from the end.
-    std::size_t checked_below = 0;
-    std::size_t items_below = 0;
-    for (std::size_t r = rows.size(); r-- > 0;) {
+    // In row order, which is item order within each group, so the items are read as they lie
+    // in memory; a header is finished when the next one starts.
+    std::size_t header_row = 0;
+    bool in_group = false;
+    std::uint64_t checked = 0;
+    std::uint64_t listed = 0;
+    const auto finish_header = [&] {
+        if (!in_group) return;
+        const auto& header = std::get<GroupHeader>(rows[header_row]);
+        const std::uint8_t state = checked == 0 ? 0 : (checked == listed ? 1 : 2);
+        keys[header_row] = static_cast<std::uint64_t>(header.group);
+        signatures[header_row] = mix_hash(mix_hash(header.count, header.bytes), state);
+        headers_.emplace_back(header_row, group_header_view(result_row_inputs(view), header_row));
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r) {
         if (const auto* item_row = std::get_if<ItemRow>(&rows[r])) {
             const ViewItem& item = view.items[item_row->index];
-            const bool is_kept = kept.covers(item);
+            const bool is_kept = any_kept && kept.covers(item);
             const bool is_cursor = view.cursor == item_row->index;
-            keys[r] = text_hash(item.keys.path_key()) | ITEM_KEY_BIT;
-            std::uint64_t signature = mix_hash(item_row->index, item.checked ? 1 : 0);
-            signature = mix_hash(signature, (is_cursor ? 2 : 0) | (is_kept ? 4 : 0));
-            signatures[r] = mix_hash(signature, item.item.size);
-            ++items_below;
-            if (item.checked) ++checked_below;
+            keys[r] = item_key(item) | ITEM_KEY_BIT;
+            const std::uint64_t flags =
+                (item.checked ? 1 : 0) | (is_cursor ? 2 : 0) | (is_kept ? 4 : 0);
+            signatures[r] = mix_hash(item_row->index, flags);
+            ++listed;
+            if (item.checked) ++checked;
         } else {
-            const auto& header = std::get<GroupHeader>(rows[r]);
-            const std::uint8_t state =
-                checked_below == 0 ? 0 : (checked_below == items_below ? 1 : 2);
-            keys[r] = static_cast<std::uint64_t>(header.group);
-            signatures[r] = mix_hash(mix_hash(header.count, header.bytes), state);
-            checked_below = 0;
-            items_below = 0;
+            finish_header();
+            header_row = r;
+            in_group = true;
+            checked = 0;
+            listed = 0;
         }
     }
+    finish_header();
     update_rows(std::move(keys), std::move(signatures));
 }
 
@@ -75,7 +100,7 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
     const Vornix* view = bridge_.view();
     const std::optional<std::size_t> row = current_row(index.row());
     if (view == nullptr || !row || *row >= view->list_rows.size()) return {};
-    const ResultRowView shown = result_row_view(result_row_inputs(*view), *row);
+    const ResultRowView& shown = row_view(*view, *row);
     const auto as_role = static_cast<ResultRole>(role);
     if (const auto* header = std::get_if<GroupHeaderView>(&shown)) {
         switch (as_role) {
@@ -132,6 +157,19 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
             return 0;
     }
     return {};
+}
+
+const ResultRowView& ResultListModel::row_view(const Vornix& view, std::size_t row) const {
+    // A delegate reads its roles one after another; the row is built once for all of them.
+    if (last_row_ && last_row_->first == row) return last_row_->second;
+    for (const auto& [header_row, header] : headers_) {
+        if (header_row == row) {
+            last_row_.emplace(row, header);
+            return last_row_->second;
+        }
+    }
+    last_row_.emplace(row, result_row_view(result_row_inputs(view), row));
+    return last_row_->second;
 }
 
 void ResultListModel::clickRow(int itemIndex, int clicks) {

@@ -8,6 +8,7 @@
 
 #include "app/main_view.hpp"
 #include "gui/precise_list_model.hpp"
+#include "view/result_row_views.hpp"
 
 namespace vornix {
 
@@ -47,7 +48,12 @@ class ResultListModel : public PreciseListModel {
     Q_INVOKABLE void toggleGroup(int row, int drawnState);
 
   private:
+    const ResultRowView& row_view(const Vornix& view, std::size_t row) const;
+
     Bridge& bridge_;
+    // The frame's group headers (their checkboxes count whole groups), and the row read last.
+    std::vector<std::pair<std::size_t, GroupHeaderView>> headers_;
+    mutable std::optional<std::pair<std::size_t, ResultRowView>> last_row_;
 };
 
 }  // namespace vornix

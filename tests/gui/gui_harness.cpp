@@ -144,7 +144,7 @@ void OpenWindow::click(QQuickItem* item, int clicks, Qt::KeyboardModifiers modif
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     const QPoint point = centre.toPoint();
     if (clicks == 2) {
-        QTest::mouseClick(&window(), Qt::LeftButton, modifiers, point);
+        // Both presses of a double click: the first reads as a click, the second as a double.
         QTest::mouseDClick(&window(), Qt::LeftButton, modifiers, point);
     } else {
         QTest::mouseClick(&window(), Qt::LeftButton, modifiers, point);

@@ -27,6 +27,16 @@ RowLayout {
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
             delegate: ResultRow {}
+
+            // The model keeps the rows on screen in place through its updates.
+            function reportVisible() {
+                const first = indexAt(width / 2, contentY + 1);
+                const last = indexAt(width / 2, contentY + height - 1);
+                App.results.setVisibleRows(first < 0 ? 0 : first, last < 0 ? Math.max(first, 0) + 40 : last);
+            }
+            onContentYChanged: reportVisible()
+            onHeightChanged: reportVisible()
+            onCountChanged: reportVisible()
         }
         ScrollMark {
             flickable: lines
