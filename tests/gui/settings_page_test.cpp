@@ -97,10 +97,14 @@ void open_settings(OpenWindow& window) {
     ASSERT_NE(settings_scroll(window), nullptr);
 }
 
-bool flag(OpenWindow& window, const QString& name, const char* property) {
-    QQuickItem* item = window.wait_for(name);
-    if (item == nullptr) throw std::runtime_error("no item named " + name.toStdString());
-    return item->property(property).toBool();
+// Whether the element's flag reads `expected` (the next frame may still be on its way).
+bool flag_is(OpenWindow& window, const QString& name, const char* property, bool expected) {
+    return wait_until(
+        [&] {
+            QQuickItem* item = window.find(name);
+            return item != nullptr && item->property(property).toBool() == expected;
+        },
+        std::chrono::seconds(2));
 }
 
 // The Qt folder dialog the picker opened, once it is up.
@@ -210,19 +214,19 @@ TEST(SettingsPage, AppearanceOptionsSaveTheModeAndFollowTheEffectiveTheme) {
     open_settings(window);
     // "system" in a light window: Light is drawn selected.
     EXPECT_EQ(window.view().settings.mode, "system");
-    EXPECT_TRUE(flag(window, "mode-light", "selected"));
-    EXPECT_FALSE(flag(window, "mode-dark", "selected"));
+    EXPECT_TRUE(flag_is(window, "mode-light", "selected", true));
+    EXPECT_TRUE(flag_is(window, "mode-dark", "selected", false));
 
     window.click(QStringLiteral("mode-dark"));
     EXPECT_EQ(saved().mode, "dark");
     EXPECT_TRUE(window.view().dark);
-    EXPECT_TRUE(flag(window, "mode-dark", "selected"));
-    EXPECT_FALSE(flag(window, "mode-light", "selected"));
+    EXPECT_TRUE(flag_is(window, "mode-dark", "selected", true));
+    EXPECT_TRUE(flag_is(window, "mode-light", "selected", false));
 
     window.click(QStringLiteral("mode-light"));
     EXPECT_EQ(saved().mode, "light");
     EXPECT_FALSE(window.view().dark);
-    EXPECT_TRUE(flag(window, "mode-light", "selected"));
+    EXPECT_TRUE(flag_is(window, "mode-light", "selected", true));
 }
 
 TEST(SettingsPage, DriveSwitchesAndTheClearingTargetAreNotSaved) {
@@ -233,18 +237,18 @@ TEST(SettingsPage, DriveSwitchesAndTheClearingTargetAreNotSaved) {
     open_settings(window);
     ASSERT_FALSE(window.view().drives.empty());
 
-    EXPECT_TRUE(flag(window, "vol-0", "on"));
+    EXPECT_TRUE(flag_is(window, "vol-0", "on", true));
     window.click(QStringLiteral("vol-0"));
     EXPECT_FALSE(window.view().drive_enabled[0]);
-    EXPECT_FALSE(flag(window, "vol-0", "on"));
+    EXPECT_TRUE(flag_is(window, "vol-0", "on", false));
     window.click(QStringLiteral("vol-0"));
     EXPECT_TRUE(window.view().drive_enabled[0]);
 
-    EXPECT_TRUE(flag(window, "m-trash", "selected"));
+    EXPECT_TRUE(flag_is(window, "m-trash", "selected", true));
     window.click(QStringLiteral("m-perm"));
     EXPECT_TRUE(window.view().clear_permanent);
-    EXPECT_TRUE(flag(window, "m-perm", "selected"));
-    EXPECT_FALSE(flag(window, "m-trash", "selected"));
+    EXPECT_TRUE(flag_is(window, "m-perm", "selected", true));
+    EXPECT_TRUE(flag_is(window, "m-trash", "selected", false));
     EXPECT_FALSE(window.view().settings.permanent);  // the auto-clean's own target stays
     window.click(QStringLiteral("m-trash"));
     EXPECT_FALSE(window.view().clear_permanent);
@@ -264,7 +268,7 @@ TEST(SettingsPage, ChooseFolderIsInertWhileAScanRunsAndScansThePickedFolder) {
     request_redraw(view);
     settle();
     EXPECT_FALSE(area(window).choose_folder_enabled());
-    EXPECT_FALSE(flag(window, "folder", "active"));
+    EXPECT_TRUE(flag_is(window, "folder", "active", false));
     click_on_page(window, QStringLiteral("folder"));
     settle(std::chrono::milliseconds(200));
     EXPECT_FALSE(picker_open());
@@ -297,19 +301,19 @@ TEST(SettingsPage, RulesSaveAtOnceAndDropThePreview) {
     open_settings(window);
     Vornix& view = window.view();
 
-    EXPECT_TRUE(flag(window, "days-30", "selected"));
+    EXPECT_TRUE(flag_is(window, "days-30", "selected", true));
     click_on_page(window, QStringLiteral("days-7"));
     EXPECT_EQ(saved().days, 7u);
-    EXPECT_TRUE(flag(window, "days-7", "selected"));
-    EXPECT_FALSE(flag(window, "days-30", "selected"));
+    EXPECT_TRUE(flag_is(window, "days-7", "selected", true));
+    EXPECT_TRUE(flag_is(window, "days-30", "selected", false));
 
-    EXPECT_FALSE(flag(window, "c-inst", "on"));
+    EXPECT_TRUE(flag_is(window, "c-inst", "on", false));
     click_on_page(window, QStringLiteral("c-inst"));
     EXPECT_TRUE(saved().installers);
-    EXPECT_TRUE(flag(window, "c-inst", "on"));
+    EXPECT_TRUE(flag_is(window, "c-inst", "on", true));
     click_on_page(window, QStringLiteral("c-deps"));
     EXPECT_FALSE(saved().deps);
-    EXPECT_FALSE(flag(window, "c-deps", "on"));
+    EXPECT_TRUE(flag_is(window, "c-deps", "on", false));
 
     // Beside the switch, on the row's label, nothing reacts.
     QQuickItem* box = window.wait_for(QStringLiteral("c-builds"));
@@ -323,7 +327,7 @@ TEST(SettingsPage, RulesSaveAtOnceAndDropThePreview) {
     click_on_page(window, QStringLiteral("a-perm"));
     EXPECT_TRUE(saved().permanent);
     EXPECT_FALSE(view.preview.has_value());
-    EXPECT_TRUE(flag(window, "a-perm", "selected"));
+    EXPECT_TRUE(flag_is(window, "a-perm", "selected", true));
     EXPECT_FALSE(view.clear_permanent);  // the manual target stays
     click_on_page(window, QStringLiteral("a-trash"));
     EXPECT_FALSE(saved().permanent);
@@ -398,8 +402,8 @@ TEST(SettingsPage, PreviewListsWhatTheRulesMatchAndRunNowClearsItAfterTheAlert) 
     EXPECT_EQ(area(window).preview_text(), QStringLiteral("Nothing is removed by a preview"));
     click_on_page(window, QStringLiteral("preview"));
     EXPECT_EQ(view.auto_clean_busy, std::optional<std::string>("Scanning…"));
-    EXPECT_FALSE(flag(window, "preview", "active"));
-    EXPECT_FALSE(flag(window, "run-now", "active"));
+    EXPECT_TRUE(flag_is(window, "preview", "active", false));
+    EXPECT_TRUE(flag_is(window, "run-now", "active", false));
     ASSERT_TRUE(wait_until([&] { return view.preview.has_value(); }, std::chrono::seconds(20)));
     settle();
     EXPECT_EQ(area(window).preview_text(), QStringLiteral("2 items · 5.00 MB"));
@@ -507,7 +511,7 @@ TEST(SettingsPage, TheBackgroundRunSwitchGoesThroughLaunchctl) {
 
     click_on_page(window, QStringLiteral("master"));
     EXPECT_EQ(area(window).master_text(), QStringLiteral("Turning on…"));
-    EXPECT_FALSE(flag(window, "preview", "active"));
+    EXPECT_TRUE(flag_is(window, "preview", "active", false));
     click_on_page(window, QStringLiteral("master"));  // ignored while it turns on
     ASSERT_TRUE(wait_until([&] { return !view.auto_clean_busy; }));
     settle();
@@ -640,10 +644,10 @@ TEST(SettingsPage, UpdateButtonsFollowTheCheckAgainstALoopbackServer) {
         EXPECT_EQ(opened.urls[2].rfind("mailto:", 0), 0u);
         EXPECT_EQ(opened.urls[3].rfind("https://", 0), 0u);
 
-        EXPECT_FALSE(flag(window, "auto-update", "on"));
+        EXPECT_TRUE(flag_is(window, "auto-update", "on", false));
         click_on_page(window, QStringLiteral("auto-update"));
         EXPECT_TRUE(saved().check_updates);
-        EXPECT_TRUE(flag(window, "auto-update", "on"));
+        EXPECT_TRUE(flag_is(window, "auto-update", "on", true));
     }
     ::setenv("VORNIX_UPDATE_URL", restore.c_str(), 1);
 }
