@@ -7,21 +7,18 @@
 #include "app/settings_commands.hpp"
 #include "app/update_commands.hpp"
 #include "gui/bridge.hpp"
+#include "gui/qt_text.hpp"
 #include "view/settings_options.hpp"
 
 namespace vornix {
 
 namespace {
 
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 QVariantList choice_list(const std::vector<ChoiceView>& choices) {
     QVariantList list;
     for (const ChoiceView& c : choices) {
         list.push_back(
-            QVariantMap{{"id", text(c.id)}, {"label", text(c.label)}, {"selected", c.selected}});
+            QVariantMap{{"id", qtext(c.id)}, {"label", qtext(c.label)}, {"selected", c.selected}});
     }
     return list;
 }
@@ -29,9 +26,9 @@ QVariantList choice_list(const std::vector<ChoiceView>& choices) {
 QVariantList switch_list(const std::vector<SwitchRowView>& rows) {
     QVariantList list;
     for (const SwitchRowView& r : rows) {
-        list.push_back(QVariantMap{{"id", text(r.id)},
-                                   {"label", text(r.label)},
-                                   {"description", text(r.description)},
+        list.push_back(QVariantMap{{"id", qtext(r.id)},
+                                   {"label", qtext(r.label)},
+                                   {"description", qtext(r.description)},
                                    {"on", r.on}});
     }
     return list;
@@ -39,17 +36,17 @@ QVariantList switch_list(const std::vector<SwitchRowView>& rows) {
 
 QStringList string_list(const std::vector<std::string>& lines) {
     QStringList list;
-    for (const std::string& line : lines) list.push_back(text(line));
+    for (const std::string& line : lines) list.push_back(qtext(line));
     return list;
 }
 
 QVariantList preview_list(const std::vector<PreviewLine>& lines) {
     QVariantList list;
     for (const PreviewLine& l : lines) {
-        list.push_back(QVariantMap{{"project", text(l.project)},
-                                   {"name", text(l.name)},
-                                   {"idle", text(l.idle)},
-                                   {"size", text(l.size)}});
+        list.push_back(QVariantMap{{"project", qtext(l.project)},
+                                   {"name", qtext(l.name)},
+                                   {"idle", qtext(l.idle)},
+                                   {"size", qtext(l.size)}});
     }
     return list;
 }
@@ -57,8 +54,8 @@ QVariantList preview_list(const std::vector<PreviewLine>& lines) {
 QVariantList history_list(const std::vector<HistoryLine>& lines) {
     QVariantList list;
     for (const HistoryLine& l : lines) {
-        list.push_back(
-            QVariantMap{{"label", text(l.label)}, {"value", text(l.value)}, {"isNote", l.is_note}});
+        list.push_back(QVariantMap{
+            {"label", qtext(l.label)}, {"value", qtext(l.value)}, {"isNote", l.is_note}});
     }
     return list;
 }
@@ -153,47 +150,47 @@ void SettingsArea::refresh(const Vornix& view, const Palette&) {
 }
 
 QString SettingsArea::caption(const QString& title) const {
-    return text(caption_text(title.toStdString()));
+    return qtext(caption_text(title.toStdString()));
 }
 
 QString SettingsArea::preview_more() const {
-    return page_.preview_more ? text(*page_.preview_more) : QString();
+    return page_.preview_more ? qtext(*page_.preview_more) : QString();
 }
 
 QString SettingsArea::update_description() const {
-    return text(page_.update.description);
+    return qtext(page_.update.description);
 }
 
 QVariantMap SettingsArea::update_button() const {
     if (!page_.update.button) return {};
     const UpdateButton& b = *page_.update.button;
-    return {{"id", text(b.id)}, {"label", text(b.label)}, {"primary", b.primary}};
+    return {{"id", qtext(b.id)}, {"label", qtext(b.label)}, {"primary", b.primary}};
 }
 
 QString SettingsArea::version() const {
-    return text(version_label());
+    return qtext(version_label());
 }
 
 QVariantList SettingsArea::links() const {
     QVariantList list;
     for (const AboutLink& link : about_links()) {
-        list.push_back(QVariantMap{{"id", text(link.id)}, {"label", text(link.label)}});
+        list.push_back(QVariantMap{{"id", qtext(link.id)}, {"label", qtext(link.label)}});
     }
     return list;
 }
 
 QStringList SettingsArea::background_notes() const {
     QStringList notes;
-    for (std::string_view note : BACKGROUND_RUN_NOTES) notes.push_back(text(note));
+    for (std::string_view note : BACKGROUND_RUN_NOTES) notes.push_back(qtext(note));
     return notes;
 }
 
 QString SettingsArea::nothing_kept_text() const {
-    return text(vornix::nothing_kept_text());
+    return qtext(vornix::nothing_kept_text());
 }
 
 QString SettingsArea::no_runs_text() const {
-    return text(NO_RUNS_TEXT);
+    return qtext(NO_RUNS_TEXT);
 }
 
 void SettingsArea::themeOption(int row) {
