@@ -42,6 +42,49 @@ std::vector<std::size_t> longest_rising(const std::vector<std::size_t>& values) 
     return run;
 }
 
+// The usual update (finds merged in, items cleared) leaves the rows in order with small gaps:
+// walking both lists, a mismatch is settled by the nearer of the old row ahead in the new list
+// (rows inserted) or the new row ahead in the old list (rows removed). False when a mismatch
+// is not settled within MATCH_WINDOW rows; the caller then matches by table.
+bool match_nearby(const std::vector<std::uint64_t>& old_keys,
+                  const std::vector<std::uint64_t>& new_keys, std::vector<std::size_t>& candidate,
+                  std::vector<std::size_t>& kept) {
+    constexpr std::size_t MATCH_WINDOW = 16;
+    kept.clear();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < old_keys.size() && j < new_keys.size()) {
+        if (old_keys[i] == new_keys[j]) {
+            candidate[i] = j;
+            kept.push_back(i);
+            ++i;
+            ++j;
+            continue;
+        }
+        std::size_t inserted = 0;  // how far ahead the old row stands in the new list
+        for (std::size_t d = 1; d <= MATCH_WINDOW && j + d < new_keys.size(); ++d) {
+            if (new_keys[j + d] == old_keys[i]) {
+                inserted = d;
+                break;
+            }
+        }
+        std::size_t removed = 0;  // how far ahead the new row stands in the old list
+        for (std::size_t d = 1; d <= MATCH_WINDOW && i + d < old_keys.size(); ++d) {
+            if (old_keys[i + d] == new_keys[j]) {
+                removed = d;
+                break;
+            }
+        }
+        if (inserted == 0 && removed == 0) return false;
+        if (removed != 0 && (inserted == 0 || removed <= inserted)) {
+            i += removed;
+        } else {
+            j += inserted;
+        }
+    }
+    return true;
+}
+
 // Where each key stands in a list: open addressing over keys that are already well mixed,
 // built once per update. The first of equal keys wins.
 class KeyTable {
@@ -187,10 +230,13 @@ void PreciseListModel::update_rows(std::vector<std::uint64_t> keys,
     // The old rows that keep their place are the longest run of them whose new rows rise;
     // everything else is removed or inserted. So a find merged in is one insert, and a row
     // that moved is one remove and one insert, whatever its distance.
-    const KeyTable new_rows(keys);
     std::vector<std::size_t> candidate(keys_.size(), NO_ROW);
-    for (std::size_t i = 0; i < keys_.size(); ++i) candidate[i] = new_rows.find(keys_[i]);
-    std::vector<std::size_t> kept = longest_rising(candidate);
+    std::vector<std::size_t> kept;
+    if (!match_nearby(keys_, keys, candidate, kept)) {
+        const KeyTable new_rows(keys);
+        for (std::size_t i = 0; i < keys_.size(); ++i) candidate[i] = new_rows.find(keys_[i]);
+        kept = longest_rising(candidate);
+    }
     limit_changes(kept, candidate);
     std::vector<std::size_t> old_to_new(keys_.size(), NO_ROW);
     std::vector<std::size_t> new_to_old(keys.size(), NO_ROW);

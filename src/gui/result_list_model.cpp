@@ -73,17 +73,24 @@ void ResultListModel::refresh(const Vornix& view) {
         signatures[header_row] = mix_hash(mix_hash(header.count, header.bytes), state);
         headers_.emplace_back(header_row, group_header_view(result_row_inputs(view), header_row));
     };
+    // Keys and flags are read in item order, the order the records lie in memory; the rows
+    // then pick them up by index.
+    item_keys_.resize(view.items.size());
+    item_flags_.resize(view.items.size());
+    for (std::size_t i = 0; i < view.items.size(); ++i) {
+        const ViewItem& item = view.items[i];
+        item_keys_[i] = item_key(item) | ITEM_KEY_BIT;
+        item_flags_[i] = static_cast<std::uint8_t>((item.checked ? 1 : 0) |
+                                                   (any_kept && kept.covers(item) ? 4 : 0));
+    }
     for (std::size_t r = 0; r < rows.size(); ++r) {
         if (const auto* item_row = std::get_if<ItemRow>(&rows[r])) {
-            const ViewItem& item = view.items[item_row->index];
-            const bool is_kept = any_kept && kept.covers(item);
-            const bool is_cursor = view.cursor == item_row->index;
-            keys[r] = item_key(item) | ITEM_KEY_BIT;
-            const std::uint64_t flags =
-                (item.checked ? 1 : 0) | (is_cursor ? 2 : 0) | (is_kept ? 4 : 0);
-            signatures[r] = mix_hash(item_row->index, flags);
+            const std::size_t index = item_row->index;
+            const std::uint8_t flags = item_flags_[index] | (view.cursor == index ? 2 : 0);
+            keys[r] = item_keys_[index];
+            signatures[r] = mix_hash(index, flags);
             ++listed;
-            if (item.checked) ++checked;
+            if ((flags & 1) != 0) ++checked;
         } else {
             finish_header();
             header_row = r;

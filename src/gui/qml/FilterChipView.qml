@@ -31,6 +31,7 @@ Rectangle {
         spacing: 6
         Row {
             visible: chipView.chip.typed
+            spacing: 1
             UiText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: App.header.query

@@ -51,6 +51,7 @@ Rectangle {
         }
         Row {
             visible: field.header.textMode === HeaderArea.Typed
+            spacing: 1
             UiText {
                 objectName: "query"
                 anchors.verticalCenter: parent.verticalCenter
@@ -59,7 +60,6 @@ Rectangle {
             }
             Caret {
                 anchors.verticalCenter: parent.verticalCenter
-                x: 1
             }
         }
         Row {
