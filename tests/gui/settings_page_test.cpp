@@ -439,6 +439,17 @@ TEST(SettingsPage, PreviewListsWhatTheRulesMatchAndRunNowClearsItAfterTheAlert) 
     EXPECT_EQ(line.value("value").toString(), QStringLiteral("2 items · 5.00 MB"));
     EXPECT_NE(window.find(QStringLiteral("history-line-0")), nullptr);
 
+    // A preview that could not run says so, as a failure.
+    view.preview_error =
+        "Couldn't start the preview: Resource temporarily unavailable (os error 11)";
+    request_redraw(view);
+    settle();
+    EXPECT_EQ(area(window).preview_text(),
+              QStringLiteral(
+                  "Couldn't start the preview: Resource temporarily unavailable (os error 11)"));
+    EXPECT_TRUE(area(window).preview_failed());
+    view.preview_error.reset();
+
     // Nothing left to match: an empty result reads as nothing found.
     click_on_page(window, QStringLiteral("preview"));
     ASSERT_TRUE(wait_until([&] { return view.preview.has_value(); }, std::chrono::seconds(20)));
@@ -470,6 +481,12 @@ TEST(SettingsPage, ThePageKeepsItsOffsetWhileJobsChangeWhatItShows) {
     request_redraw(view);
     settle(std::chrono::milliseconds(300));
     EXPECT_EQ(page_offset(window), offset);
+
+    // Closed and opened again, the page starts at its top.
+    window.click(QStringLiteral("settings-link"));
+    window.click(QStringLiteral("settings-link"));
+    ASSERT_TRUE(view.settings_open);
+    EXPECT_EQ(page_offset(window), 0);
 }
 
 TEST(SettingsPage, AFrameAnnouncesOnlyThePartsOfThePageThatChanged) {

@@ -8,6 +8,9 @@ import Vornix
 Item {
     id: host
 
+    // The offset lasts while the page is shown; opened again, it starts at the top.
+    onVisibleChanged: if (!visible) page.contentY = 0
+
     Flickable {
         id: page
         objectName: "auto-scroll"
