@@ -15,7 +15,6 @@
 namespace vornix {
 namespace {
 
-using testing::ItemSpec;
 using testing::scan_item;
 
 TEST(SettingsOptions, SelectionFollowsTheEffectiveThemeAndTheExactDays) {
