@@ -123,16 +123,16 @@ void render(const QString& folder, const QString& theme) {
         OpenWindow window;
         window.click(QStringLiteral("settings-link"));
         window.wait_for(QStringLiteral("auto-scroll"));
-        save(window, folder, theme + "-9-settings");
+        save(window, folder, theme + "-9a-settings");
 
         click_on_page(window, QStringLiteral("preview"));
         wait_until([&] { return window.view().preview.has_value(); }, std::chrono::seconds(20));
         settle();
         scroll_page_to(window, QStringLiteral("preview"), 260);
-        save(window, folder, theme + "-10-settings-auto-clean");
+        save(window, folder, theme + "-9b-settings-auto-clean");
 
         scroll_page_to(window, QStringLiteral("history-line-0"), 300);
-        save(window, folder, theme + "-11-settings-history");
+        save(window, folder, theme + "-9c-settings-history");
     }
 }
 
