@@ -370,6 +370,14 @@ TEST(SettingsPage, FoldersComeFromThePickerAndKeptPathsAreListedWithTilde) {
     answer_picker(other);
     EXPECT_EQ(saved().folders, (std::vector<Path>{code, other}));
 
+    // An index that names nothing (a click from an older frame) changes nothing.
+    area(window).removeFolder(2);
+    area(window).removeFolder(-1);
+    area(window).removeKept(7);
+    settle();
+    EXPECT_EQ(saved().folders, (std::vector<Path>{code, other}));
+    EXPECT_EQ(saved().keep.size(), 2u);
+
     click_on_page(window, QStringLiteral("rm-f-0"));
     EXPECT_EQ(saved().folders, std::vector<Path>{other});
     EXPECT_EQ(area(window).folders(), QStringList{tilde(other)});
