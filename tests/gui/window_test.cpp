@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -273,6 +274,16 @@ TEST(WindowScroll, TheCursorRowIsScrolledIntoViewAfterTheListUpdates) {
     EXPECT_GE(top.y(), 0);
     EXPECT_LE(top.y() + row->height(), lines->height());
     EXPECT_GT(lines->property("contentY").toReal(), 0);
+
+    // Only the rows on screen are built: 30 finds and a header do not fit in the list's height.
+    const auto* content = lines->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(content, nullptr);
+    int built = 0;
+    for (const QQuickItem* child : content->childItems()) {
+        if (child->isVisible()) ++built;
+    }
+    EXPECT_LE(built, static_cast<int>(std::ceil(lines->height() / 40)) + 4);
+    EXPECT_LT(built, 31);
 }
 
 TEST(WindowTheme, TheSavedModeChoosesTheColoursWhateverTheDesktop) {
