@@ -275,7 +275,8 @@ TEST(WindowScroll, TheCursorRowIsScrolledIntoViewAfterTheListUpdates) {
     EXPECT_LE(top.y() + row->height(), lines->height());
     EXPECT_GT(lines->property("contentY").toReal(), 0);
 
-    // Only the rows on screen are built: 30 finds and a header do not fit in the list's height.
+    // Only the rows on screen, and a few at its edges, are built; 30 finds and a header do not
+    // fit in the list's height.
     const auto* content = lines->property("contentItem").value<QQuickItem*>();
     ASSERT_NE(content, nullptr);
     int built = 0;
