@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -247,6 +248,58 @@ TEST(WindowLife, ClosingTheWindowEndsTheView) {
         EXPECT_TRUE(weak.expired());
         EXPECT_EQ(window.bridge().view(), nullptr);
     }
+}
+
+}  // namespace
+}  // namespace vornix::test
+
+namespace vornix::test {
+namespace {
+
+TEST(WindowScroll, TheCursorRowIsScrolledIntoViewAfterTheListUpdates) {
+    reset_app_folder();
+    TempDir root;
+    for (int i = 0; i < 30; ++i) make_node_project(root.path(), "p" + std::to_string(i), 2 + i, 1);
+    OpenWindow window({root.path()});
+    ASSERT_TRUE(window.wait_for_scan());
+    QQuickItem* lines = window.wait_for("lines");
+    ASSERT_NE(lines, nullptr);
+    for (int i = 0; i < 29; ++i) window.press_key(Qt::Key_Down);
+    const std::size_t cursor = *window.view().cursor;
+    EXPECT_EQ(cursor, listed_item_indices(window.view().list_rows).back());
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(wait_until(
+        [&] { return (row = window.find(QStringLiteral("row-%1").arg(cursor))) != nullptr; }));
+    const QPointF top = row->mapToItem(lines, QPointF(0, 0));
+    EXPECT_GE(top.y(), 0);
+    EXPECT_LE(top.y() + row->height(), lines->height());
+    EXPECT_GT(lines->property("contentY").toReal(), 0);
+
+    // Only the rows on screen, and a few at its edges, are built; 30 finds and a header do not
+    // fit in the list's height.
+    const auto* content = lines->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(content, nullptr);
+    int built = 0;
+    for (const QQuickItem* child : content->childItems()) {
+        if (child->isVisible()) ++built;
+    }
+    EXPECT_LE(built, static_cast<int>(std::ceil(lines->height() / 40)) + 4);
+    EXPECT_LT(built, 31);
+}
+
+TEST(WindowTheme, TheSavedModeChoosesTheColoursWhateverTheDesktop) {
+    reset_app_folder();
+    write_settings_json("{\n  \"mode\": \"dark\"\n}");
+    {
+        OpenWindow window;
+        EXPECT_TRUE(window.view().dark);
+        EXPECT_TRUE(window.bridge().theme()->dark());
+        EXPECT_EQ(window.window().color().name(), QStringLiteral("#1e1e2e"));
+    }
+    write_settings_json("{\n  \"mode\": \"light\"\n}");
+    OpenWindow window;
+    EXPECT_FALSE(window.bridge().theme()->dark());
+    EXPECT_EQ(window.window().color().name(), QStringLiteral("#eff1f5"));
 }
 
 }  // namespace

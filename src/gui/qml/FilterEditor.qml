@@ -171,6 +171,7 @@ Rectangle {
                         clip: true
                         model: App.suggestions
                         reuseItems: true
+                        cacheBuffer: 0
                         boundsBehavior: Flickable.StopAtBounds
                         delegate: SuggestionRow {}
                     }

@@ -25,6 +25,8 @@ RowLayout {
             clip: true
             model: App.results
             reuseItems: true
+            // Only the rows on screen are built.
+            cacheBuffer: 0
             boundsBehavior: Flickable.StopAtBounds
             delegate: ResultRow {}
 
