@@ -599,6 +599,27 @@ TEST(SettingsPage, WithoutLaunchctlTheSwitchSaysItCouldNotStartIt) {
     ::setenv("PATH", old_path.c_str(), 1);
 }
 
+TEST(SettingsPage, WhileACheckRunsTheUpdatesRowHasNoButton) {
+    reset_app_folder();
+    write_settings_json("{\n  \"check_updates\": false\n}");
+    LoopbackServer server;  // its end lets the held request go
+    server.route("/update.json", Reply{200, "", true, Reply::Stall::BeforeHeaders});
+    const std::string restore = std::getenv("VORNIX_UPDATE_URL");
+    ::setenv("VORNIX_UPDATE_URL", server.url("/update.json").c_str(), 1);
+    {
+        OpenWindow window;
+        open_settings(window);
+        click_on_page(window, QStringLiteral("about-check"));
+        ASSERT_TRUE(wait_until([&] { return !server.requests().empty(); }));
+        settle();
+        EXPECT_TRUE(std::holds_alternative<Checking>(window.view().update_state));
+        EXPECT_EQ(area(window).update_description(), QStringLiteral("Checking…"));
+        EXPECT_EQ(window.find(QStringLiteral("about-check")), nullptr);
+        EXPECT_EQ(window.find(QStringLiteral("about-update")), nullptr);
+    }
+    ::setenv("VORNIX_UPDATE_URL", restore.c_str(), 1);
+}
+
 TEST(SettingsPage, UpdateButtonsFollowTheCheckAgainstALoopbackServer) {
     reset_app_folder();
     write_settings_json("{\n  \"check_updates\": false\n}");
