@@ -52,6 +52,7 @@ class OpenWindow {
     Bridge& bridge() { return window_->bridge(); }
     QQuickWindow& window() { return *window_->window(); }
     QQmlApplicationEngine& engine() { return window_->engine(); }
+    MainWindow& main_window() { return *window_; }
 
     // The visible item with that objectName, or null.
     QQuickItem* find(const QString& name);

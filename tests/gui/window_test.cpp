@@ -237,14 +237,16 @@ TEST_F(ScannedWindow, ClearAsksInAWindowModalAlertAndOnlyTheFirstButtonClears) {
     EXPECT_TRUE(exists_no_follow(root / "blog/node_modules"));
 }
 
-TEST(WindowLife, ClosingTheWindowEndsTheView) {
+TEST(WindowLife, TheCloseButtonEndsTheViewAndAsksTheApplicationToQuit) {
     reset_app_folder();
     std::weak_ptr<Vornix> weak;
     {
         OpenWindow window;
+        QSignalSpy closed(&window.main_window(), &MainWindow::closed);
         weak = window.view().self;
-        window.window().close();
+        window.click("window-close");
         settle();
+        EXPECT_EQ(closed.count(), 1);
         EXPECT_TRUE(weak.expired());
         EXPECT_EQ(window.bridge().view(), nullptr);
     }
