@@ -2,6 +2,7 @@
 
 #include "app/jobs.hpp"
 #include "common/display_text.hpp"
+#include "view/settings_auto_clean.hpp"
 
 namespace vornix {
 
@@ -105,7 +106,7 @@ void on_preview(Vornix& view) {
 
 void toggle_auto_clean(Vornix& view) {
     if (view.auto_clean_busy) return;
-    const bool on = view.agent_installed.value_or(view.settings.enabled);
+    const bool on = auto_clean_on(view.agent_installed, view.settings);
     view.auto_clean_busy = on ? "Turning off…" : "Turning on…";
     spawn_set_launch_agent_job(!on, view.job_queue);
     request_redraw(view);

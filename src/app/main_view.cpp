@@ -38,7 +38,9 @@ std::shared_ptr<Vornix> new_main_view(const std::vector<Path>& folders,
     view->drives = list_drives();
     view->job_queue = std::make_shared<JobQueue>();
     view->settings = load_settings();
-    remove_update_leftovers();
+    const std::optional<Path> bundle = locate_app_bundle();
+    view->runs_from_bundle = bundle.has_value();
+    if (bundle) remove_update_leftovers_beside(*bundle);
     if (view->settings.check_updates) spawn_update_check_job(false, view->job_queue);
     spawn_sync_launch_agent_job(view->settings.enabled, view->job_queue);
     start_poll_loop(ref);

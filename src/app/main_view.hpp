@@ -14,7 +14,6 @@
 
 #include "app/job_queue.hpp"
 #include "app/shell.hpp"
-#include "app/update_state.hpp"
 #include "common/path.hpp"
 #include "scanner/drives.hpp"
 #include "scanner/scan_state.hpp"
@@ -23,6 +22,7 @@
 #include "view/filter_chip.hpp"
 #include "view/filter_suggestions.hpp"
 #include "view/list_rows.hpp"
+#include "view/update_state.hpp"
 #include "view/view_item.hpp"
 
 namespace vornix {
@@ -70,6 +70,7 @@ struct Vornix {
     bool dark = false;  // written by every frame
     bool clear_permanent = false;
     std::optional<bool> agent_installed;  // none until the start-up check answers
+    bool runs_from_bundle = false;        // learnt once at start
 
     // The toolkit this view is shown in.
     std::shared_ptr<Shell> shell;

@@ -40,22 +40,7 @@ void remove_settings_path(Vornix& view, std::vector<Path>& paths, std::size_t in
 }  // namespace
 
 void on_category_switch(Vornix& view, CategorySwitch category) {
-    change_settings(view, [category](Settings& s) {
-        switch (category) {
-            case CategorySwitch::Deps:
-                s.deps = !s.deps;
-                break;
-            case CategorySwitch::Builds:
-                s.builds = !s.builds;
-                break;
-            case CategorySwitch::Caches:
-                s.caches = !s.caches;
-                break;
-            case CategorySwitch::Installers:
-                s.installers = !s.installers;
-                break;
-        }
-    });
+    change_settings(view, [category](Settings& s) { flip_category(s, category); });
 }
 
 void on_theme_option(Vornix& view, const std::string& mode) {

@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "app/main_view.hpp"
+#include "view/settings_options.hpp"
 
 namespace vornix {
-
-enum class CategorySwitch { Deps, Builds, Caches, Installers };
 
 void on_category_switch(Vornix& view, CategorySwitch category);
 void on_theme_option(Vornix& view, const std::string& mode);

@@ -2,13 +2,25 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "gui/launch.hpp"
 #include "main/headless_auto_clean.hpp"
 #include "main/headless_scan.hpp"
 
 namespace vornix {
+
+std::vector<Path> existing_folders(const std::vector<std::string>& args) {
+    std::vector<Path> folders;
+    for (const std::string& arg : args) {
+        std::error_code error;
+        if (!arg.empty() && std::filesystem::is_directory(arg, error)) folders.push_back(arg);
+    }
+    return folders;
+}
 
 int run_main(int argc, char** argv) {
     // Arguments stay bytes: a folder whose name is not valid UTF-8 is still scanned as given.
@@ -22,8 +34,7 @@ int run_main(int argc, char** argv) {
     if (!args.empty() && args.front() == "--scan") {
         return run_headless_scan(std::vector<Path>(args.begin() + 1, args.end()), stdout);
     }
-    std::fputs("vornix: the window is not built yet; use --scan\n", stderr);
-    return 2;
+    return run_window(argc, argv, existing_folders(args));
 }
 
 }  // namespace vornix

@@ -1,6 +1,7 @@
 // `vornix --scan` end to end, on real fixture trees, comparing whole output.
 
 #include "main/headless_scan.hpp"
+#include "main/run_main.hpp"
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -130,11 +131,25 @@ TEST(HeadlessScan, SeveralFoldersAndLinkLoops) {
 
 TEST(EntryModes, AnythingButAnExactOptionIsWindowMode) {
     TempDir tmp;
+    // With no display platform to be had, window mode ends in Qt's start-up, before anything
+    // is scanned or printed; a headless mode would never reach Qt.
     for (const char* first : {"--SCAN", " --scan", "--force"}) {
-        const ProgramRun run = run_vornix(tmp, {first});
-        EXPECT_EQ(run.exit_code, 2) << first;
+        const ProgramRun run = run_vornix(tmp, {first}, {{"QT_QPA_PLATFORM", "no-such-platform"}});
+        EXPECT_NE(run.exit_code, 0) << first;
         EXPECT_EQ(run.out, "") << first;
+        EXPECT_NE(run.err.find("no-such-platform"), std::string::npos) << first;
     }
+}
+
+TEST(EntryModes, WindowModeKeepsTheArgumentsThatAreExistingFolders) {
+    TempDir tmp;
+    mkdirp(tmp / "a");
+    mkdirp(tmp / "b");
+    write_file(tmp / "file.txt", 1);
+    make_symlink(tmp / "a", tmp / "link-to-a");
+    const std::vector<std::string> args = {tmp / "a", tmp / "missing", tmp / "file.txt",
+                                           "",        tmp / "b",       tmp / "link-to-a"};
+    EXPECT_EQ(existing_folders(args), (std::vector<Path>{tmp / "a", tmp / "b", tmp / "link-to-a"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// The window's update state. Owned by the main view; main thread only.
+// The window's update state. Owned by the main view; main thread only. Lives with the view logic
+// because the update banner and the settings page decide their texts from it.
 
 #include <string>
 #include <variant>

@@ -1,0 +1,50 @@
+#include "gui/banner_area.hpp"
+
+#include <variant>
+
+#include "app/update_commands.hpp"
+#include "gui/bridge.hpp"
+#include "gui/qt_text.hpp"
+#include "update/build_options.hpp"
+#include "update/update_install.hpp"
+#include "view/banner_views.hpp"
+#include "view/main_view_inputs.hpp"
+
+namespace vornix {
+
+BannerArea::BannerArea(Bridge& bridge) : BridgeArea(bridge) {}
+
+void BannerArea::refresh(const Vornix& view, const Palette&) {
+    Fields next;
+    // The bundle is looked for only while an offer is shown: its button's label depends on it.
+    const bool offered =
+        std::holds_alternative<Available>(view.update_state) && !view.update_banner_dismissed;
+    const bool from_bundle = offered && locate_app_bundle().has_value();
+    if (const auto update =
+            update_banner_view(update_banner_inputs(view, from_bundle, CURRENT_VERSION))) {
+        next.update_shown = true;
+        next.update_message = qtext(update->message);
+        next.update_buttons = update->has_buttons;
+        next.update_now_label = qtext(update->now_label);
+    }
+    if (const auto status = status_banner_of(view)) {
+        next.status_shown = true;
+        next.status_text = qtext(status->text);
+        next.status_error = status->tone == PaletteSlot::Red;
+    }
+    if (replace(fields_, std::move(next))) Q_EMIT changed();
+}
+
+void BannerArea::later() {
+    bridge_.act([this](Vornix& view) {
+        if (fields_.update_buttons) dismiss_update_banner(view);
+    });
+}
+
+void BannerArea::updateNow() {
+    bridge_.act([this](Vornix& view) {
+        if (fields_.update_buttons) on_update_now(view);
+    });
+}
+
+}  // namespace vornix

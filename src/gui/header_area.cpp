@@ -1,0 +1,97 @@
+#include "gui/header_area.hpp"
+
+#include <QVariantMap>
+
+#include "app/chip_commands.hpp"
+#include "app/scan_control.hpp"
+#include "app/settings_commands.hpp"
+#include "gui/bridge.hpp"
+#include "gui/qt_text.hpp"
+#include "view/header_bar_view.hpp"
+#include "view/main_view_inputs.hpp"
+
+namespace vornix {
+
+HeaderArea::HeaderArea(Bridge& bridge) : BridgeArea(bridge) {}
+
+void HeaderArea::refresh(const Vornix& view, const Palette&) {
+    const HeaderBarView shown = header_bar_view(header_bar_inputs(view));
+    Fields next;
+    next.search_mode = view.search_mode;
+    next.scanning = shown.button_id == "stop";
+    next.scan_enabled = shown.button_enabled;
+    next.settings_open = shown.settings_underlined;
+    next.query = qtext(view.query);
+    switch (shown.text_mode) {
+        case SearchTextMode::EditingChip:
+            next.text_mode = EditingChip;
+            break;
+        case SearchTextMode::Typed:
+            next.text_mode = Typed;
+            break;
+        case SearchTextMode::Placeholder:
+            next.text_mode = Placeholder;
+            break;
+    }
+    next.status = qtext(shown.status);
+    switch (shown.hint) {
+        case SearchHint::EscBadge:
+            next.hint = EscBadge;
+            break;
+        case SearchHint::ClearFilters:
+            next.hint = ClearButton;
+            break;
+        case SearchHint::CommandF:
+            next.hint = FindBadge;
+            break;
+    }
+    next.hint_text = qtext(shown.hint_text);
+    for (std::size_t i = 0; i < view.chips.size(); ++i) {
+        const ChipView chip = filter_chip_view(view.chips, view.editing_chip, view.query, i);
+        QVariantMap entry;
+        entry.insert(QStringLiteral("value"), qtext(chip.value));
+        entry.insert(QStringLiteral("kind"), qtext(chip.kind_name));
+        entry.insert(QStringLiteral("editing"), chip.editing);
+        entry.insert(QStringLiteral("typed"), chip.shows_typed);
+        entry.insert(QStringLiteral("selected"), chip.value_selected);
+        next.chips.push_back(entry);
+    }
+    if (replace(fields_, std::move(next))) Q_EMIT changed();
+}
+
+void HeaderArea::toggleSearch() {
+    bridge_.act([](Vornix& view) { toggle_search(view); });
+}
+
+void HeaderArea::editChip(int index) {
+    if (index < 0) return;
+    bridge_.act([index](Vornix& view) { edit_chip_at(view, static_cast<std::size_t>(index)); });
+}
+
+void HeaderArea::removeChip(int index) {
+    if (index < 0) return;
+    bridge_.act([index](Vornix& view) { remove_chip_at(view, static_cast<std::size_t>(index)); });
+}
+
+void HeaderArea::clearFilters() {
+    bridge_.act([](Vornix& view) { clear_filters(view); });
+}
+
+void HeaderArea::toggleSettings() {
+    bridge_.act([](Vornix& view) { toggle_settings_page(view); });
+}
+
+void HeaderArea::scan() {
+    bridge_.act([this](Vornix& view) {
+        // Bound only while the button is drawn enabled.
+        if (fields_.scan_enabled && !fields_.scanning) scan_all_drives(view);
+    });
+}
+
+void HeaderArea::stop() {
+    bridge_.act([this](Vornix& view) {
+        if (fields_.scanning) stop_scan(view);
+    });
+}
+
+}  // namespace vornix

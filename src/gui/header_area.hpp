@@ -1,0 +1,80 @@
+#pragma once
+// The header bar: the search field with its chips, typed text and status, the settings link
+// and the Scan or Stop button, with their handlers. Owned by the bridge; main thread only.
+
+#include <QtQml/qqmlregistration.h>
+#include <QString>
+#include <QVariantList>
+
+#include "gui/bridge_area.hpp"
+
+namespace vornix {
+
+class HeaderArea : public BridgeArea {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by App")
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(bool searchMode READ search_mode NOTIFY changed)
+    Q_PROPERTY(bool scanning READ scanning NOTIFY changed)
+    Q_PROPERTY(bool scanEnabled READ scan_enabled NOTIFY changed)
+    Q_PROPERTY(bool settingsOpen READ settings_open NOTIFY changed)
+    Q_PROPERTY(int textMode READ text_mode NOTIFY changed)
+    Q_PROPERTY(QString query READ query NOTIFY changed)
+    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(int hint READ hint NOTIFY changed)
+    Q_PROPERTY(QString hintText READ hint_text NOTIFY changed)
+    Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
+
+  public:
+    // What the typed-text area shows.
+    enum TextMode { EditingChip = 0, Typed = 1, Placeholder = 2 };
+    Q_ENUM(TextMode)
+    // What the right end of the search field shows.
+    enum Hint { EscBadge = 0, ClearButton = 1, FindBadge = 2 };
+    Q_ENUM(Hint)
+
+    explicit HeaderArea(Bridge& bridge);
+    void refresh(const Vornix& view, const Palette& palette) override;
+
+    int revision() const { return revision_; }
+    bool search_mode() const { return fields_.search_mode; }
+    bool scanning() const { return fields_.scanning; }
+    bool scan_enabled() const { return fields_.scan_enabled; }
+    bool settings_open() const { return fields_.settings_open; }
+    int text_mode() const { return fields_.text_mode; }
+    QString query() const { return fields_.query; }
+    QString status() const { return fields_.status; }
+    int hint() const { return fields_.hint; }
+    QString hint_text() const { return fields_.hint_text; }
+    QVariantList chips() const { return fields_.chips; }
+
+    Q_INVOKABLE void toggleSearch();
+    Q_INVOKABLE void editChip(int index);
+    Q_INVOKABLE void removeChip(int index);
+    Q_INVOKABLE void clearFilters();
+    Q_INVOKABLE void toggleSettings();
+    Q_INVOKABLE void scan();
+    Q_INVOKABLE void stop();
+
+  Q_SIGNALS:
+    void changed();
+
+  private:
+    struct Fields {
+        bool search_mode = false;
+        bool scanning = false;
+        bool scan_enabled = true;
+        bool settings_open = false;
+        int text_mode = Placeholder;
+        QString query;
+        QString status;
+        int hint = FindBadge;
+        QString hint_text;
+        QVariantList chips;
+        bool operator==(const Fields&) const = default;
+    };
+    Fields fields_;
+};
+
+}  // namespace vornix

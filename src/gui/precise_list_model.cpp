@@ -1,0 +1,328 @@
+#include "gui/precise_list_model.hpp"
+
+#include <algorithm>
+
+namespace vornix {
+
+namespace {
+
+constexpr std::size_t NO_ROW = static_cast<std::size_t>(-1);
+// Beyond this many changed runs one change over their whole span is cheaper for the view.
+constexpr std::size_t MAX_CHANGE_RUNS = 64;
+// Rows beyond each end of the visible ones that an update never moves.
+constexpr std::size_t VISIBLE_MARGIN = 8;
+
+int clamp_rows(std::size_t rows) {
+    return static_cast<int>(std::min<std::size_t>(rows, static_cast<std::size_t>(INT32_MAX)));
+}
+
+// The positions of the longest strictly rising run of the values that are not NO_ROW, by
+// patience sorting: O(n log n).
+std::vector<std::size_t> longest_rising(const std::vector<std::size_t>& values) {
+    std::vector<std::size_t> tails;  // position of the smallest tail of each run length
+    std::vector<std::size_t> previous(values.size(), NO_ROW);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] == NO_ROW) continue;
+        const auto at = std::lower_bound(
+            tails.begin(), tails.end(), values[i],
+            [&](std::size_t pos, std::size_t value) { return values[pos] < value; });
+        if (at != tails.begin()) previous[i] = *(at - 1);
+        if (at == tails.end()) {
+            tails.push_back(i);
+        } else {
+            *at = i;
+        }
+    }
+    std::vector<std::size_t> run(tails.size());
+    std::size_t at = tails.empty() ? NO_ROW : tails.back();
+    for (std::size_t k = run.size(); k-- > 0;) {
+        run[k] = at;
+        at = previous[at];
+    }
+    return run;
+}
+
+// The usual update (finds merged in, items cleared) leaves the rows in order with small gaps:
+// walking both lists, a mismatch is settled by the nearer of the old row ahead in the new list
+// (rows inserted) or the new row ahead in the old list (rows removed). False when a mismatch
+// is not settled within MATCH_WINDOW rows; the caller then matches by table.
+bool match_nearby(const std::vector<std::uint64_t>& old_keys,
+                  const std::vector<std::uint64_t>& new_keys, std::vector<std::size_t>& candidate,
+                  std::vector<std::size_t>& kept) {
+    constexpr std::size_t MATCH_WINDOW = 16;
+    kept.clear();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < old_keys.size() && j < new_keys.size()) {
+        if (old_keys[i] == new_keys[j]) {
+            candidate[i] = j;
+            kept.push_back(i);
+            ++i;
+            ++j;
+            continue;
+        }
+        std::size_t inserted = 0;  // how far ahead the old row stands in the new list
+        for (std::size_t d = 1; d <= MATCH_WINDOW && j + d < new_keys.size(); ++d) {
+            if (new_keys[j + d] == old_keys[i]) {
+                inserted = d;
+                break;
+            }
+        }
+        std::size_t removed = 0;  // how far ahead the new row stands in the old list
+        for (std::size_t d = 1; d <= MATCH_WINDOW && i + d < old_keys.size(); ++d) {
+            if (old_keys[i + d] == new_keys[j]) {
+                removed = d;
+                break;
+            }
+        }
+        if (inserted == 0 && removed == 0) return false;
+        if (removed != 0 && (inserted == 0 || removed <= inserted)) {
+            i += removed;
+        } else {
+            j += inserted;
+        }
+    }
+    return true;
+}
+
+// Where each key stands in a list: open addressing over keys that are already well mixed,
+// built once per update. The first of equal keys wins.
+class KeyTable {
+  public:
+    explicit KeyTable(const std::vector<std::uint64_t>& keys) : keys_(keys) {
+        std::size_t size = 16;
+        while (size < keys.size() * 2) size *= 2;
+        mask_ = size - 1;
+        slots_.assign(size, NO_ROW);
+        for (std::size_t j = 0; j < keys.size(); ++j) {
+            std::size_t at = spread(keys[j]) & mask_;
+            while (slots_[at] != NO_ROW && keys_[slots_[at]] != keys[j]) at = (at + 1) & mask_;
+            if (slots_[at] == NO_ROW) slots_[at] = j;
+        }
+    }
+
+    std::size_t find(std::uint64_t key) const {
+        for (std::size_t at = spread(key) & mask_;; at = (at + 1) & mask_) {
+            if (slots_[at] == NO_ROW || keys_[slots_[at]] == key) return slots_[at];
+        }
+    }
+
+  private:
+    static std::size_t spread(std::uint64_t key) {
+        return static_cast<std::size_t>((key ^ (key >> 29)) * 0x9e3779b97f4a7c15ULL >> 16);
+    }
+
+    const std::vector<std::uint64_t>& keys_;
+    std::vector<std::size_t> slots_;
+    std::size_t mask_ = 0;
+};
+
+}  // namespace
+
+void PreciseListModel::setVisibleRows(int first, int last) {
+    visible_first_ = std::max(first, 0);
+    visible_last_ = std::max(last, visible_first_);
+}
+
+void PreciseListModel::limit_changes(std::vector<std::size_t>& kept,
+                                     const std::vector<std::size_t>& candidate) const {
+    // Views merge each change into their pending ones at a cost that grows with their number,
+    // so thousands of scattered inserts (a poll merging finds) cost more than the list is
+    // worth. Past MAX_CHANGE_RUNS, the shortest stretches of kept rows between changes are
+    // removed and inserted again with their neighbours instead; the rows on screen always
+    // keep their place.
+    struct Stretch {
+        std::size_t begin;  // into `kept`
+        std::size_t end;
+    };
+    std::vector<Stretch> stretches;
+    for (std::size_t k = 0; k < kept.size();) {
+        std::size_t end = k + 1;
+        while (end < kept.size() && kept[end] == kept[end - 1] + 1 &&
+               candidate[kept[end]] == candidate[kept[end - 1]] + 1) {
+            ++end;
+        }
+        stretches.push_back({k, end});
+        k = end;
+    }
+    if (stretches.size() <= MAX_CHANGE_RUNS) return;
+    const auto on_screen = [&](const Stretch& stretch) {
+        const auto first = static_cast<std::size_t>(visible_first_);
+        const auto last = static_cast<std::size_t>(visible_last_) + VISIBLE_MARGIN;
+        const std::size_t low = first > VISIBLE_MARGIN ? first - VISIBLE_MARGIN : 0;
+        return kept[stretch.begin] <= last && kept[stretch.end - 1] >= low;
+    };
+    std::vector<std::size_t> order(stretches.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return stretches[a].end - stretches[a].begin < stretches[b].end - stretches[b].begin;
+    });
+    std::vector<bool> dropped(stretches.size(), false);
+    std::size_t left = stretches.size();
+    for (const std::size_t i : order) {
+        if (left <= MAX_CHANGE_RUNS) break;
+        if (on_screen(stretches[i])) continue;
+        dropped[i] = true;
+        --left;
+    }
+    std::vector<std::size_t> remaining;
+    remaining.reserve(kept.size());
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        if (dropped[i]) continue;
+        remaining.insert(remaining.end(),
+                         kept.begin() + static_cast<std::ptrdiff_t>(stretches[i].begin),
+                         kept.begin() + static_cast<std::ptrdiff_t>(stretches[i].end));
+    }
+    kept = std::move(remaining);
+}
+
+int PreciseListModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    switch (phase_) {
+        case Phase::Idle:
+            return clamp_rows(keys_.size());
+        case Phase::Removing:
+            return clamp_rows(boundary_ + survivors_reversed_size_);
+        case Phase::Inserting:
+            return clamp_rows(boundary_ + survivors_.size() - survivors_before_);
+    }
+    return 0;
+}
+
+std::optional<std::size_t> PreciseListModel::current_row(int model_row) const {
+    if (model_row < 0) return std::nullopt;
+    const auto row = static_cast<std::size_t>(model_row);
+    switch (phase_) {
+        case Phase::Idle:
+            if (row < keys_.size()) return row;
+            return std::nullopt;
+        case Phase::Removing: {
+            if (row < boundary_) {
+                const std::size_t target = old_to_new_[row];
+                if (target == NO_ROW) return std::nullopt;
+                return target;
+            }
+            // The survivors past the boundary, in order, are the last ones found.
+            const std::size_t from_end = row - boundary_;
+            if (from_end >= survivors_reversed_size_) return std::nullopt;
+            return survivors_[survivors_reversed_size_ - 1 - from_end];
+        }
+        case Phase::Inserting: {
+            if (row < boundary_) return row;
+            const std::size_t at = survivors_before_ + (row - boundary_);
+            if (at >= survivors_.size()) return std::nullopt;
+            return survivors_[at];
+        }
+    }
+    return std::nullopt;
+}
+
+void PreciseListModel::update_rows(std::vector<std::uint64_t> keys,
+                                   std::vector<std::uint64_t> signatures) {
+    if (keys == keys_) {
+        std::vector<bool> changed(keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) changed[i] = signatures[i] != signatures_[i];
+        signatures_ = std::move(signatures);
+        send_data_changes(changed);
+        return;
+    }
+
+    // The old rows that keep their place are the longest run of them whose new rows rise;
+    // everything else is removed or inserted. So a find merged in is one insert, and a row
+    // that moved is one remove and one insert, whatever its distance.
+    std::vector<std::size_t> candidate(keys_.size(), NO_ROW);
+    std::vector<std::size_t> kept;
+    if (!match_nearby(keys_, keys, candidate, kept)) {
+        const KeyTable new_rows(keys);
+        for (std::size_t i = 0; i < keys_.size(); ++i) candidate[i] = new_rows.find(keys_[i]);
+        kept = longest_rising(candidate);
+    }
+    limit_changes(kept, candidate);
+    std::vector<std::size_t> old_to_new(keys_.size(), NO_ROW);
+    std::vector<std::size_t> new_to_old(keys.size(), NO_ROW);
+    for (const std::size_t i : kept) {
+        old_to_new[i] = candidate[i];
+        new_to_old[candidate[i]] = i;
+    }
+
+    // Removes, from the last old row to the first.
+    phase_ = Phase::Removing;
+    old_to_new_ = old_to_new;  // read by current_row while the removes run
+    survivors_.clear();
+    survivors_.reserve(keys_.size());
+    survivors_reversed_size_ = 0;
+    boundary_ = keys_.size();
+    std::size_t end = keys_.size();
+    while (end > 0) {
+        if (old_to_new[end - 1] != NO_ROW) {
+            survivors_.push_back(old_to_new[end - 1]);
+            ++survivors_reversed_size_;
+            --end;
+            boundary_ = end;
+            continue;
+        }
+        std::size_t begin = end;
+        while (begin > 0 && old_to_new[begin - 1] == NO_ROW) --begin;
+        beginRemoveRows({}, static_cast<int>(begin), static_cast<int>(end - 1));
+        boundary_ = begin;
+        endRemoveRows();
+        end = begin;
+    }
+    std::reverse(survivors_.begin(), survivors_.end());
+    old_to_new_.clear();
+
+    // Inserts, from the first new row to the last.
+    phase_ = Phase::Inserting;
+    boundary_ = 0;
+    survivors_before_ = 0;
+    std::size_t at = 0;
+    while (at < keys.size()) {
+        if (new_to_old[at] != NO_ROW) {
+            ++at;
+            ++survivors_before_;
+            boundary_ = at;
+            continue;
+        }
+        std::size_t stop = at;
+        while (stop < keys.size() && new_to_old[stop] == NO_ROW) ++stop;
+        beginInsertRows({}, static_cast<int>(at), static_cast<int>(stop - 1));
+        boundary_ = stop;
+        endInsertRows();
+        at = stop;
+    }
+    phase_ = Phase::Idle;
+    survivors_.clear();
+
+    std::vector<bool> changed(keys.size(), false);
+    for (std::size_t j = 0; j < keys.size(); ++j) {
+        if (new_to_old[j] != NO_ROW) changed[j] = signatures_[new_to_old[j]] != signatures[j];
+    }
+    keys_ = std::move(keys);
+    signatures_ = std::move(signatures);
+    send_data_changes(changed);
+}
+
+void PreciseListModel::send_data_changes(const std::vector<bool>& changed) {
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t i = 0; i < changed.size();) {
+        if (!changed[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t last = i;
+        while (last + 1 < changed.size() && changed[last + 1]) ++last;
+        runs.emplace_back(i, last);
+        i = last + 1;
+    }
+    if (runs.empty()) return;
+    if (runs.size() > MAX_CHANGE_RUNS) {
+        Q_EMIT dataChanged(index(static_cast<int>(runs.front().first)),
+                           index(static_cast<int>(runs.back().second)));
+        return;
+    }
+    for (const auto& [first, last] : runs) {
+        Q_EMIT dataChanged(index(static_cast<int>(first)), index(static_cast<int>(last)));
+    }
+}
+
+}  // namespace vornix

@@ -1,0 +1,56 @@
+#pragma once
+// A list model that turns one list of rows into the next with the fewest precise inserts,
+// removes and data changes, so that a view keeps its scroll position and the delegates on
+// screen survive an update. Rows are told apart by a key (their identity) and a signature
+// (what they show). Owned by the bridge; main thread only.
+
+#include <QAbstractListModel>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace vornix {
+
+class PreciseListModel : public QAbstractListModel {
+    Q_OBJECT
+
+  public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+
+    // The rows on screen, which an update never removes to insert again.
+    Q_INVOKABLE void setVisibleRows(int first, int last);
+
+  protected:
+    // Makes `keys` (with their `signatures`, one each) the rows of the model.
+    void update_rows(std::vector<std::uint64_t> keys, std::vector<std::uint64_t> signatures);
+
+    // The row of the newest list that a row of the model stands for, or none for a row that
+    // an update under way is about to remove. Always the identity between updates.
+    std::optional<std::size_t> current_row(int model_row) const;
+
+  private:
+    enum class Phase { Idle, Removing, Inserting };
+
+    void send_data_changes(const std::vector<bool>& changed);
+    // Bounds the number of separate changes, see the definition.
+    void limit_changes(std::vector<std::size_t>& kept,
+                       const std::vector<std::size_t>& candidate) const;
+
+    std::vector<std::uint64_t> keys_;
+    std::vector<std::uint64_t> signatures_;
+    int visible_first_ = 0;
+    int visible_last_ = 0;
+
+    // While an update runs: removing walks the old rows from the end, inserting the new rows
+    // from the start.
+    Phase phase_ = Phase::Idle;
+    std::size_t boundary_ = 0;             // old rows below it untouched / new rows below it done
+    std::vector<std::size_t> old_to_new_;  // removing: per old row, its new row or NO_ROW
+    std::vector<std::size_t> survivors_;   // new rows of the kept old rows, in order
+    std::size_t survivors_before_ = 0;     // inserting: survivors below `boundary_`
+    std::size_t survivors_reversed_size_ = 0;  // removing: survivors found so far, from the end
+};
+
+}  // namespace vornix

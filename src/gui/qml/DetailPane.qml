@@ -1,0 +1,142 @@
+import QtQuick
+import QtQuick.Layouts
+import Vornix
+
+// Everything about the cursor item, and its three actions at the bottom.
+Item {
+    id: pane
+    objectName: "detail"
+    readonly property var detail: App.detail
+
+    ColumnLayout {
+        visible: !pane.detail.hasItem
+        anchors.fill: parent
+        anchors.leftMargin: 32
+        anchors.rightMargin: 32
+        anchors.topMargin: 24
+        anchors.bottomMargin: 24
+        spacing: 8
+        SerifHeading {
+            size: 24
+            text: "Nothing picked"
+        }
+        UiText {
+            Layout.fillWidth: true
+            text: "Move through the list with the arrow keys to see details here."
+            color: App.theme.textFaint
+            wrapMode: Text.Wrap
+        }
+        Item {
+            Layout.fillHeight: true
+        }
+    }
+
+    ColumnLayout {
+        visible: pane.detail.hasItem
+        anchors.fill: parent
+        anchors.leftMargin: 32
+        anchors.rightMargin: 32
+        anchors.topMargin: 24
+        anchors.bottomMargin: 24
+        spacing: 0
+
+        UiText {
+            objectName: "detail-kind"
+            Layout.fillWidth: true
+            text: pane.detail.kindLine
+            size: 12.5
+            color: App.theme.textFaint
+            elide: Text.ElideRight
+        }
+        Flow {
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            spacing: 8
+            SerifHeading {
+                objectName: "detail-project"
+                size: 30
+                text: pane.detail.project
+                visible: text.length > 0
+                width: Math.min(implicitWidth, parent.width)
+                wrapMode: Text.Wrap
+            }
+            SerifHeading {
+                objectName: "detail-name"
+                visible: pane.detail.namePart.length > 0
+                size: 30
+                text: pane.detail.namePart
+                color: App.theme.textFaint
+                width: Math.min(implicitWidth, parent.width)
+                wrapMode: Text.Wrap
+            }
+        }
+        MonoText {
+            objectName: "detail-size"
+            Layout.topMargin: 12
+            Layout.bottomMargin: 16
+            text: pane.detail.size
+            size: 26
+        }
+        UiText {
+            objectName: "detail-verdict"
+            visible: pane.detail.verdict !== DetailArea.NoVerdict
+            Layout.fillWidth: true
+            Layout.bottomMargin: 12
+            text: pane.detail.verdictText
+            size: 13
+            wrapMode: Text.Wrap
+            color: pane.detail.verdict === DetailArea.Suggested ? App.theme.green : App.theme.yellow
+        }
+        LabeledValue {
+            objectName: "detail-last-change"
+            visible: pane.detail.lastChangeShown
+            Layout.fillWidth: true
+            label: "Last change"
+            value: pane.detail.lastChange
+        }
+        LabeledValue {
+            objectName: "detail-comes-back"
+            Layout.fillWidth: true
+            label: "Comes back with"
+            value: pane.detail.comesBackWith
+            valueFamily: "Geist Mono"
+            valueSize: 12.5
+        }
+        LabeledValue {
+            objectName: "detail-drive"
+            Layout.fillWidth: true
+            label: "Drive"
+            value: pane.detail.drive
+        }
+        Item {
+            Layout.fillHeight: true
+        }
+        ShortcutAction {
+            objectName: "a-sel"
+            Layout.fillWidth: true
+            Layout.leftMargin: -8
+            Layout.rightMargin: -8
+            label: pane.detail.selectLabel
+            keys: ["Space"]
+            onActivated: pane.detail.toggleSelect()
+        }
+        ShortcutAction {
+            objectName: "a-keep"
+            Layout.fillWidth: true
+            Layout.leftMargin: -8
+            Layout.rightMargin: -8
+            label: pane.detail.keepLabel
+            keys: ["⌘", "K"]
+            onActivated: pane.detail.keep()
+        }
+        ShortcutAction {
+            objectName: "a-reveal"
+            Layout.fillWidth: true
+            Layout.leftMargin: -8
+            Layout.rightMargin: -8
+            label: pane.detail.revealLabel
+            keys: ["⌘", "R"]
+            onActivated: pane.detail.reveal()
+        }
+    }
+}

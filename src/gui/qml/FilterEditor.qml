@@ -1,0 +1,194 @@
+import QtQuick
+import QtQuick.Layouts
+import Vornix
+
+// The dimmed backdrop below the header and, under the search field, the panel with its hint
+// line and the suggestion list. A press on the backdrop leaves search mode; presses inside
+// the panel stay there.
+Rectangle {
+    id: backdrop
+    objectName: "filter-editor"
+    property alias list: sugs
+    readonly property var editor: App.editor
+    color: Qt.rgba(App.theme.background.r, App.theme.background.g, App.theme.background.b, 0.45)
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onPressed: (mouse) => {
+            if (mouse.button === Qt.LeftButton) backdrop.editor.backdropPressed();
+        }
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
+    Item {
+        id: middle
+        anchors.fill: parent
+        anchors.leftMargin: 24 + 190 + 24
+        anchors.rightMargin: 24 + 190 + 24
+
+        // Two soft layers stand in for the panel's drop shadow.
+        Rectangle {
+            x: panel.x + 3
+            y: panel.y + 10
+            width: panel.width - 6
+            height: panel.height
+            radius: 12
+            color: Qt.rgba(0, 0, 0, 0.05)
+        }
+        Rectangle {
+            x: panel.x + 4
+            y: panel.y + 4
+            width: panel.width - 8
+            height: panel.height
+            radius: 12
+            color: Qt.rgba(0, 0, 0, 0.05)
+        }
+
+        Rectangle {
+            id: panel
+            objectName: "filter-panel"
+            y: 6
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, 760)
+            height: column.implicitHeight + 2
+            radius: 12
+            color: App.theme.panel
+            border.width: 1
+            border.color: App.theme.border
+            clip: true
+
+            MouseArea {
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.AllButtons
+            }
+
+            ColumnLayout {
+                id: column
+                x: 1
+                y: 1
+                width: parent.width - 2
+                spacing: 0
+
+                // Hint line.
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: 40
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 16
+                        anchors.rightMargin: 16
+                        spacing: 8
+
+                        component Hint: UiText {
+                            size: 12.5
+                            color: App.theme.textFaint
+                        }
+                        component Dot: UiText {
+                            text: "·"
+                            size: 12.5
+                            color: App.theme.border
+                        }
+
+                        KeyBadge { text: "↵" }
+                        Hint { text: backdrop.editor.editing ? "replace" : "add filter" }
+                        Dot {}
+                        KeyBadge {
+                            visible: !backdrop.editor.editing
+                            text: "⌘ ↵"
+                        }
+                        Hint {
+                            visible: !backdrop.editor.editing
+                            text: "add & close"
+                        }
+                        Dot { visible: !backdrop.editor.editing }
+                        KeyBadge { text: "↑↓" }
+                        Hint { text: "navigate" }
+                        Dot { visible: backdrop.editor.editing }
+                        KeyBadge {
+                            visible: backdrop.editor.editing
+                            text: "Esc"
+                        }
+                        Hint {
+                            visible: backdrop.editor.editing
+                            text: "cancel"
+                        }
+                        Item { Layout.fillWidth: true }
+                        Hint {
+                            visible: backdrop.editor.editing
+                            text: backdrop.editor.editingText
+                            color: App.theme.textMuted
+                            Layout.rightMargin: 12 - 8
+                        }
+                        TextButton {
+                            objectName: "sug-remove"
+                            visible: backdrop.editor.editing
+                            text: "Remove"
+                            size: 12.5
+                            color: App.theme.red
+                            onActivated: backdrop.editor.removeEdited()
+                        }
+                        TextButton {
+                            objectName: "sug-clear"
+                            visible: !backdrop.editor.editing && backdrop.editor.clearShown
+                            text: "Clear filters"
+                            size: 12.5
+                            color: App.theme.textMuted
+                            Layout.rightMargin: 8 - 8
+                            onActivated: backdrop.editor.clearFilters()
+                        }
+                        TextButton {
+                            objectName: "sug-done"
+                            visible: !backdrop.editor.editing
+                            text: "Show results"
+                            size: 12.5
+                            font.weight: 500
+                            onActivated: backdrop.editor.showResults()
+                        }
+                    }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 1
+                        color: App.theme.divider
+                    }
+                }
+
+                // List box.
+                Item {
+                    objectName: "sugs-box"
+                    Layout.fillWidth: true
+                    implicitHeight: backdrop.editor.listHeight
+
+                    ListView {
+                        id: sugs
+                        objectName: "sugs"
+                        visible: backdrop.editor.rows > 0
+                        anchors.fill: parent
+                        anchors.margins: 8
+                        clip: true
+                        model: App.suggestions
+                        reuseItems: true
+                        cacheBuffer: 0
+                        boundsBehavior: Flickable.StopAtBounds
+                        delegate: SuggestionRow {}
+                    }
+                    ScrollMark {
+                        flickable: sugs
+                        visible: sugs.visible && sugs.visibleArea.heightRatio < 1
+                        x: sugs.x + sugs.width + 2
+                    }
+                    UiText {
+                        objectName: "sugs-empty"
+                        visible: backdrop.editor.rows === 0
+                        anchors.centerIn: parent
+                        text: backdrop.editor.emptyText
+                        color: App.theme.textFaint
+                    }
+                }
+            }
+        }
+    }
+}

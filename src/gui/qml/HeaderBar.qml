@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Layouts
+import Vornix
+
+// The top of the window and its title bar: the mark, the search field, the settings link and
+// the Scan or Stop button. Dragging where no child takes the press moves the window; clicks
+// there go to the title-bar handler, which acts on a double click.
+Item {
+    id: header
+    objectName: "header"
+    property var window
+    implicitHeight: 76
+
+    MouseArea {
+        id: dragArea
+        anchors.fill: parent
+        property point pressedAt
+        property bool moving: false
+        onPressed: (mouse) => {
+            pressedAt = Qt.point(mouse.x, mouse.y);
+            moving = false;
+        }
+        onPositionChanged: (mouse) => {
+            if (moving || !pressed) return;
+            if (Math.abs(mouse.x - pressedAt.x) + Math.abs(mouse.y - pressedAt.y) < 4) return;
+            moving = true;
+            header.window.startSystemMove();
+        }
+        onClicked: if (!moving) App.titleBarClicked(1)
+        onDoubleClicked: App.titleBarClicked(2)
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        anchors.topMargin: 14
+        spacing: 24
+
+        // Mark area.
+        RowLayout {
+            Layout.preferredWidth: 190
+            Layout.minimumWidth: 190
+            Layout.maximumWidth: 190
+            spacing: 8
+            Item {
+                Layout.preferredWidth: 64 - 8
+            }
+            Image {
+                objectName: "logo"
+                source: "qrc:/vornix/logo.png"
+                sourceSize: Qt.size(44, 44)
+                Layout.preferredWidth: 22
+                Layout.preferredHeight: 22
+                smooth: true
+                mipmap: true
+            }
+            SerifHeading {
+                size: 21
+                text: "Vornix"
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+        }
+        // Middle area.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumWidth: 0
+            SearchField {
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, 760)
+                height: 46
+            }
+        }
+        // Action area.
+        RowLayout {
+            Layout.preferredWidth: 190
+            Layout.minimumWidth: 190
+            Layout.maximumWidth: 190
+            spacing: 16
+            Item {
+                Layout.fillWidth: true
+            }
+            UiText {
+                id: settingsLink
+                objectName: "settings-link"
+                text: "Settings"
+                size: 13.5
+                font.underline: App.header.settingsOpen
+                color: App.header.settingsOpen || linkArea.containsMouse ? App.theme.text
+                                                                         : App.theme.textMuted
+                MouseArea {
+                    id: linkArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: App.header.toggleSettings()
+                }
+            }
+            PushButton {
+                objectName: App.header.scanning ? "stop" : "scan"
+                label: App.header.scanning ? "Stop" : "Scan"
+                primary: !App.header.scanning
+                active: App.header.scanning || App.header.scanEnabled
+                onActivated: App.header.scanning ? App.header.stop() : App.header.scan()
+            }
+        }
+    }
+}

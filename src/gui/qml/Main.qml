@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Layouts
+import Vornix
+
+// The main window. It draws its own title bar: the header is the top of the window, with the
+// window buttons at (18, 22), and the edges resize it.
+Window {
+    id: window
+    objectName: "window"
+    width: 1200
+    height: 800
+    minimumWidth: 960
+    minimumHeight: 580
+    title: "Vornix"
+    flags: Qt.Window | Qt.FramelessWindowHint
+    color: App.theme.background
+    visible: false
+
+    Shortcut {
+        sequences: ["Ctrl+Q", "Meta+Q"]
+        context: Qt.ApplicationShortcut
+        onActivated: App.quit()
+    }
+
+    Item {
+        id: root
+        objectName: "main"
+        anchors.fill: parent
+        focus: true
+
+        Keys.onPressed: (event) => {
+            if (App.alert.shown) {
+                if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) App.alert.answer(0);
+                else if (event.key === Qt.Key_Escape) App.alert.cancel();
+                event.accepted = true;
+                return;
+            }
+            event.accepted = App.keyDown(event.key, event.modifiers, event.text);
+        }
+
+        // A left press that no element takes gives the main view the focus again.
+        MouseArea {
+            anchors.fill: parent
+            onPressed: (mouse) => {
+                App.focusView();
+                mouse.accepted = false;
+            }
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            HeaderBar {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 76
+                window: window
+            }
+            Banners {
+                Layout.fillWidth: true
+                Layout.fillHeight: false
+            }
+            Item {
+                objectName: "body"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: 0
+
+                SettingsPage {
+                    anchors.fill: parent
+                    visible: App.body.page === BodyArea.Settings
+                }
+                ListArea {
+                    id: listArea
+                    anchors.fill: parent
+                    visible: App.body.page === BodyArea.ListArea
+                }
+                CentredBody {
+                    objectName: "empty-result"
+                    anchors.fill: parent
+                    intro: false
+                    visible: App.body.page === BodyArea.EmptyResult
+                }
+                CentredBody {
+                    objectName: "intro"
+                    anchors.fill: parent
+                    intro: true
+                    visible: App.body.page === BodyArea.Intro
+                }
+            }
+            SelectionFooter {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 56
+                visible: App.body.footerShown
+            }
+        }
+
+        FilterEditor {
+            id: editor
+            anchors.fill: parent
+            anchors.topMargin: 66
+            visible: App.body.editorShown
+        }
+
+        WindowButtons {
+            x: 18
+            y: 22
+            window: window
+        }
+        ResizeEdges {
+            anchors.fill: parent
+            window: window
+        }
+        AlertOverlay {
+            anchors.fill: parent
+            visible: App.alert.shown
+        }
+    }
+
+    Connections {
+        target: App
+        function onFocusRequested() {
+            root.forceActiveFocus();
+        }
+        function onScrollRequested(list, row) {
+            const view = list === 0 ? editor.list : listArea.list;
+            if (row < 0) view.positionViewAtBeginning();
+            else view.positionViewAtIndex(row, ListView.Contain);
+        }
+    }
+}

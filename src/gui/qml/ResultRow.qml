@@ -1,0 +1,158 @@
+import QtQuick
+import QtQuick.Layouts
+import Vornix
+
+// One row of "lines", 40 px high: a group header (its 32 px bar at the bottom) or an item.
+Item {
+    id: row
+    required property int index
+    required property bool isHeader
+    required property var itemIndex
+    required property int checkState
+    required property bool isCursor
+    required property string project
+    required property string name
+    required property string idle
+    required property bool kept
+    required property string size
+    required property string groupName
+    required property int groupTone
+    required property string countText
+
+    width: ListView.view ? ListView.view.width : 0
+    height: 40
+
+    // Item row.
+    Rectangle {
+        id: itemRow
+        objectName: row.isHeader ? "" : "row-" + row.itemIndex
+        visible: !row.isHeader
+        anchors.fill: parent
+        radius: 8
+        color: row.isCursor ? App.theme.highlight
+                            : (rowArea.containsMouse ? App.theme.hover : "transparent")
+        MouseArea {
+            id: rowArea
+            anchors.fill: parent
+            hoverEnabled: !row.isHeader
+            cursorShape: Qt.PointingHandCursor
+            onClicked: App.results.clickRow(row.itemIndex, 1)
+            onDoubleClicked: App.results.clickRow(row.itemIndex, 2)
+        }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 34
+            anchors.rightMargin: 12
+            spacing: 12
+            Item {
+                objectName: row.isHeader ? "" : "cb-" + row.itemIndex
+                implicitWidth: 23
+                implicitHeight: 23
+                TriStateCheckbox {
+                    anchors.centerIn: parent
+                    checkState: row.checkState
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: App.results.toggleRow(row.itemIndex)
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                clip: true
+                spacing: 8
+                UiText {
+                    Layout.minimumWidth: implicitWidth
+                    text: row.project
+                    font.weight: 500
+                }
+                UiText {
+                    Layout.minimumWidth: implicitWidth
+                    visible: row.name.length > 0
+                    text: row.name
+                    color: App.theme.textMuted
+                }
+                UiText {
+                    Layout.preferredWidth: implicitWidth
+                    Layout.maximumWidth: implicitWidth
+                    Layout.minimumWidth: 0
+                    text: row.idle
+                    size: 12.5
+                    color: App.theme.textFaint
+                    elide: Text.ElideRight
+                }
+                UiText {
+                    Layout.minimumWidth: implicitWidth
+                    visible: row.kept
+                    text: "· kept"
+                    size: 12
+                    color: App.theme.textFaint
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+            }
+            MonoText {
+                text: row.size
+                size: 13
+            }
+        }
+    }
+
+    // Group header.
+    Rectangle {
+        objectName: row.isHeader ? "head-" + row.index : ""
+        visible: row.isHeader
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 32
+        radius: 8
+        readonly property color toneColour: row.groupTone === 0 ? App.theme.green
+                                             : (row.groupTone === 1 ? App.theme.yellow : App.theme.hover)
+        color: row.groupTone === 2 ? App.theme.hover
+                                   : Qt.rgba(toneColour.r, toneColour.g, toneColour.b, toneColour.a * 0.1)
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            spacing: 12
+            Item {
+                objectName: row.isHeader ? "head-cb-" + row.index : ""
+                implicitWidth: 23
+                implicitHeight: 23
+                TriStateCheckbox {
+                    anchors.centerIn: parent
+                    checkState: row.checkState
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: App.results.toggleGroup(row.index, row.checkState)
+                }
+            }
+            UiText {
+                text: row.groupName
+                size: 11.5
+                font.weight: 600
+                color: row.groupTone === 0 ? App.theme.green
+                                           : (row.groupTone === 1 ? App.theme.yellow : App.theme.textMuted)
+            }
+            UiText {
+                text: row.countText
+                size: 12.5
+                color: App.theme.textFaint
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            MonoText {
+                text: row.size
+                size: 12.5
+                color: App.theme.textMuted
+            }
+        }
+    }
+}

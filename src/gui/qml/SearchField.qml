@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Layouts
+import Vornix
+
+// The search field: the mark, the chips, the typed text with its caret, the status and the
+// hint at the right end. A click outside the chips toggles search mode.
+Rectangle {
+    id: field
+    objectName: "search"
+    readonly property var header: App.header
+    implicitHeight: 46
+    radius: 12
+    color: App.theme.panel
+    border.width: 1
+    border.color: header.searchMode ? App.theme.textMuted : App.theme.border
+    clip: true
+
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.IBeamCursor
+        onClicked: field.header.toggleSearch()
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 12
+        spacing: 8
+
+        UiText {
+            text: "⌕"
+            size: 17
+            color: App.theme.textFaint
+            Layout.rightMargin: 4
+        }
+        Repeater {
+            model: field.header.chips
+            FilterChipView {
+                required property var modelData
+                required property int index
+                chip: modelData
+                chipIndex: index
+            }
+        }
+        // The typed-text area.
+        UiText {
+            visible: field.header.textMode === HeaderArea.EditingChip
+            text: "Search…"
+            size: 15
+            color: App.theme.textFaint
+        }
+        Row {
+            visible: field.header.textMode === HeaderArea.Typed
+            spacing: 1
+            UiText {
+                objectName: "query"
+                anchors.verticalCenter: parent.verticalCenter
+                text: field.header.query
+                size: 15
+            }
+            Caret {
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+        Row {
+            visible: field.header.textMode === HeaderArea.Placeholder
+            Caret {
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            UiText {
+                anchors.verticalCenter: parent.verticalCenter
+                leftPadding: 6
+                text: "Search or filter by language, project, age, size"
+                size: 15
+                color: App.theme.textFaint
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        UiText {
+            objectName: "search-status"
+            text: field.header.status
+            size: 12.5
+            color: App.theme.textFaint
+        }
+        KeyBadge {
+            visible: field.header.hint === HeaderArea.EscBadge
+            text: field.header.hintText
+        }
+        TextButton {
+            objectName: "clear-filters"
+            visible: field.header.hint === HeaderArea.ClearButton
+            text: field.header.hintText
+            size: 12.5
+            color: App.theme.textFaint
+            onActivated: field.header.clearFilters()
+        }
+        KeyBadge {
+            visible: field.header.hint === HeaderArea.FindBadge
+            text: field.header.hintText
+        }
+    }
+}

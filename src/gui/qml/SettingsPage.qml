@@ -1,0 +1,441 @@
+import QtQuick
+import QtQuick.Layouts
+import Vornix
+
+// The settings page: one scroll container whose offset stays put while the page is redrawn,
+// holding a centred column at most 720 px wide. Everything it shows comes from App.settings;
+// every click goes to one of its handlers.
+Item {
+    id: host
+
+    // The offset lasts while the page is shown; opened again, it starts at the top.
+    onVisibleChanged: if (!visible) page.contentY = 0
+
+    Flickable {
+        id: page
+        objectName: "auto-scroll"
+        anchors.fill: parent
+
+        readonly property var s: App.settings
+
+        contentWidth: width
+        contentHeight: centre.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        // A job can shorten the page (a preview dropped); keep the offset inside it.
+        onContentHeightChanged: {
+            const bottom = Math.max(0, contentHeight - height)
+            if (contentY > bottom) contentY = bottom
+        }
+
+        Item {
+            id: centre
+            width: page.width
+            height: column.height + 32 + 48
+
+            Column {
+                id: column
+                objectName: "settings-column"
+                width: Math.min(720, centre.width) - 64
+                x: (centre.width - width) / 2
+                y: 32
+                spacing: 0
+
+                SerifHeading {
+                    width: column.width
+                    text: "Settings"
+                    size: 34
+                }
+
+                // Appearance
+                SettingsSectionHeading { title: "Appearance" }
+                SettingsRow {
+                    label: "Theme"
+                    description: "Catppuccin Latte and Mocha"
+                    Repeater {
+                        model: page.s.themeOptions
+                        SettingsChoice {
+                            required property var modelData
+                            required property int index
+                            objectName: modelData.id
+                            text: modelData.label
+                            selected: modelData.selected
+                            onClicked: page.s.themeOption(index)
+                        }
+                    }
+                }
+
+                // Drives
+                SettingsSectionHeading { title: "Drives" }
+                Repeater {
+                    model: page.s.drives
+                    SettingsRow {
+                        required property var modelData
+                        required property int index
+                        label: modelData.label
+                        description: modelData.description
+                        SettingsSwitchBox {
+                            objectName: modelData.id
+                            on: modelData.on
+                            onClicked: page.s.driveSwitch(index)
+                        }
+                    }
+                }
+                SettingsRow {
+                    label: "Scan one folder"
+                    description: "Instead of whole drives"
+                    PushButton {
+                        objectName: "folder"
+                        label: "Choose folder…"
+                        primary: false
+                        active: page.s.chooseFolderEnabled
+                        onActivated: page.s.chooseFolder()
+                    }
+                }
+
+                // Clearing
+                SettingsSectionHeading { title: "Clearing" }
+                SettingsRow {
+                    label: "Send cleared items to"
+                    description: "Applies to the Clear button"
+                    Repeater {
+                        model: page.s.manualTargets
+                        SettingsChoice {
+                            required property var modelData
+                            required property int index
+                            objectName: modelData.id
+                            text: modelData.label
+                            selected: modelData.selected
+                            onClicked: index === 0 ? page.s.manualTargetTrash()
+                                                   : page.s.manualTargetPermanent()
+                        }
+                    }
+                }
+
+                // Auto-clean
+                SettingsSectionHeading { title: "Auto-clean" }
+                Item {
+                    width: column.width
+                    height: 12 + card.height
+
+                    Rectangle {
+                        id: card
+                        objectName: "master"
+                        y: 12
+                        width: parent.width
+                        height: cardRow.implicitHeight + 32
+                        radius: 12
+                        border.width: 1
+                        border.color: App.theme.border
+                        color: cardArea.containsMouse ? App.theme.hover : App.theme.panel
+
+                        RowLayout {
+                            id: cardRow
+                            anchors.fill: parent
+                            anchors.margins: 16
+                            spacing: 16
+
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                Layout.minimumWidth: 0
+                                spacing: 0
+                                UiText {
+                                    Layout.fillWidth: true
+                                    text: "Clean automatically"
+                                    size: 15
+                                    font.weight: 500
+                                    color: App.theme.text
+                                }
+                                UiText {
+                                    objectName: "master-text"
+                                    Layout.fillWidth: true
+                                    text: page.s.masterText
+                                    size: 13
+                                    color: page.s.autoCleanOn ? App.theme.green : App.theme.textFaint
+                                    wrapMode: Text.Wrap
+                                }
+                            }
+                            SettingsSwitch {
+                                on: page.s.autoCleanOn
+                            }
+                        }
+
+                        MouseArea {
+                            id: cardArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: page.s.toggleAutoClean()
+                        }
+                    }
+                }
+
+                SettingsCaption { title: "Rules" }
+                SettingsRow {
+                    label: "Clear items unused for"
+                    description: "Counted from the last change to the project itself"
+                    Repeater {
+                        model: page.s.dayOptions
+                        SettingsChoice {
+                            required property var modelData
+                            required property int index
+                            objectName: modelData.id
+                            text: modelData.label
+                            selected: modelData.selected
+                            onClicked: page.s.daysOption(index)
+                        }
+                    }
+                }
+                Repeater {
+                    model: page.s.categories
+                    SettingsRow {
+                        required property var modelData
+                        required property int index
+                        label: modelData.label
+                        description: modelData.description
+                        SettingsSwitchBox {
+                            objectName: modelData.id
+                            on: modelData.on
+                            onClicked: page.s.categorySwitch(index)
+                        }
+                    }
+                }
+                SettingsRow {
+                    label: "Send to"
+                    description: "Folders marked “check before clearing” are never auto-cleared"
+                    Repeater {
+                        model: page.s.autoCleanTargets
+                        SettingsChoice {
+                            required property var modelData
+                            required property int index
+                            objectName: modelData.id
+                            text: modelData.label
+                            selected: modelData.selected
+                            onClicked: index === 0 ? page.s.autoCleanTrash()
+                                                   : page.s.autoCleanPermanent()
+                        }
+                    }
+                }
+
+                SettingsCaption { title: "Where" }
+                SettingsRow {
+                    label: "Look in"
+                    description: page.s.lookIn
+                    PushButton {
+                        objectName: "add-folder"
+                        label: "Add folder…"
+                        primary: false
+                        onActivated: page.s.addFolder()
+                    }
+                }
+                Repeater {
+                    model: page.s.folders
+                    SettingsPathLine {
+                        required property string modelData
+                        required property int index
+                        path: modelData
+                        removeId: "rm-f-" + index
+                        onRemove: page.s.removeFolder(index)
+                    }
+                }
+
+                SettingsCaption { title: "Never clean" }
+                UiText {
+                    visible: page.s.kept.length === 0
+                    width: column.width
+                    topPadding: 12
+                    bottomPadding: 12
+                    text: page.s.nothingKeptText
+                    size: 13
+                    color: App.theme.textFaint
+                    wrapMode: Text.Wrap
+                }
+                Repeater {
+                    model: page.s.kept
+                    SettingsPathLine {
+                        required property string modelData
+                        required property int index
+                        path: modelData
+                        removeId: "rm-k-" + index
+                        onRemove: page.s.removeKept(index)
+                    }
+                }
+
+                SettingsCaption { title: "Preview" }
+                SettingsRow {
+                    label: "What your rules match right now"
+                    description: page.s.previewText
+                    descriptionColor: page.s.previewFailed ? App.theme.red : App.theme.textFaint
+                    Row {
+                        spacing: 8
+                        PushButton {
+                            objectName: "preview"
+                            label: "Preview"
+                            primary: false
+                            active: page.s.autoCleanButtonsEnabled
+                            onActivated: page.s.preview()
+                        }
+                        PushButton {
+                            objectName: "run-now"
+                            label: "Run now"
+                            primary: true
+                            active: page.s.autoCleanButtonsEnabled
+                            onActivated: page.s.runNow()
+                        }
+                    }
+                }
+                Repeater {
+                    model: page.s.previewLines
+                    SettingsLine {
+                        required property var modelData
+                        required property int index
+                        objectName: "preview-line-" + index
+                        padding: 7
+                        UiText {
+                            Layout.alignment: Qt.AlignBottom
+                            text: modelData.project
+                            size: 13.5
+                            font.weight: 500
+                            color: App.theme.text
+                        }
+                        UiText {
+                            // An installer has no second name; its idle text follows the first.
+                            visible: modelData.name !== ""
+                            Layout.alignment: Qt.AlignBottom
+                            Layout.leftMargin: 8
+                            text: modelData.name
+                            size: 13.5
+                            color: App.theme.textMuted
+                        }
+                        UiText {
+                            Layout.alignment: Qt.AlignBottom
+                            Layout.leftMargin: 8
+                            text: modelData.idle
+                            size: 12.5
+                            color: App.theme.textFaint
+                        }
+                        LeaderLine {
+                            Layout.alignment: Qt.AlignBottom
+                            Layout.fillWidth: true
+                            Layout.minimumWidth: 12
+                            Layout.leftMargin: 8
+                            Layout.rightMargin: 8
+                            Layout.bottomMargin: 4 + 3
+                        }
+                        UiText {
+                            Layout.alignment: Qt.AlignBottom
+                            text: modelData.size
+                            font.family: "Geist Mono"
+                            size: 12.5
+                            color: App.theme.text
+                        }
+                    }
+                }
+                UiText {
+                    objectName: "preview-more"
+                    visible: page.s.previewMore !== ""
+                    topPadding: 4
+                    bottomPadding: 4
+                    text: page.s.previewMore
+                    size: 12.5
+                    color: App.theme.textFaint
+                }
+
+                SettingsCaption { title: "How it runs in the background" }
+                Column {
+                    width: column.width
+                    topPadding: 12
+                    spacing: 8
+                    Repeater {
+                        model: page.s.backgroundNotes
+                        SettingsBullet {
+                            required property string modelData
+                            text: modelData
+                        }
+                    }
+                }
+
+                SettingsCaption { title: "History" }
+                UiText {
+                    visible: page.s.history.length === 0
+                    width: column.width
+                    topPadding: 12
+                    bottomPadding: 12
+                    text: page.s.noRunsText
+                    size: 13
+                    color: App.theme.textFaint
+                }
+                Repeater {
+                    model: page.s.history
+                    SettingsLine {
+                        required property var modelData
+                        required property int index
+                        objectName: "history-line-" + index
+                        padding: 5
+                        UiText {
+                            Layout.alignment: Qt.AlignBottom
+                            text: modelData.label
+                            size: 13.5
+                            color: App.theme.textFaint
+                        }
+                        LeaderLine {
+                            Layout.alignment: Qt.AlignBottom
+                            Layout.fillWidth: true
+                            Layout.minimumWidth: 12
+                            Layout.leftMargin: 8
+                            Layout.rightMargin: 8
+                            Layout.bottomMargin: 4 + 3
+                        }
+                        UiText {
+                            Layout.alignment: Qt.AlignBottom
+                            text: modelData.value
+                            size: 13.5
+                            color: modelData.isNote ? App.theme.yellow : App.theme.text
+                        }
+                    }
+                }
+
+                // About
+                SettingsSectionHeading { title: "About" }
+                SettingsRow {
+                    label: page.s.version
+                    Repeater {
+                        model: page.s.links
+                        TextButton {
+                            required property var modelData
+                            required property int index
+                            objectName: modelData.id
+                            text: modelData.label
+                            onActivated: page.s.openLink(index)
+                        }
+                    }
+                }
+                SettingsRow {
+                    label: "Updates"
+                    description: page.s.updateDescription
+                    PushButton {
+                        visible: page.s.updateButton.id !== undefined
+                        objectName: page.s.updateButton.id ?? ""
+                        label: page.s.updateButton.label ?? ""
+                        primary: page.s.updateButton.primary ?? false
+                        onActivated: page.s.updateButtonClicked()
+                    }
+                }
+                SettingsRow {
+                    label: "Check automatically"
+                    description: "Look for a new version when Vornix opens."
+                    SettingsSwitchBox {
+                        objectName: "auto-update"
+                        on: page.s.checkUpdates
+                        onClicked: page.s.toggleCheckUpdates()
+                    }
+                }
+            }
+        }
+    }
+
+    ScrollMark {
+        flickable: page
+        x: page.width - width - 4
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import Vornix
+
+// One suggestion, 62 px high: its value block, "current" when it is the edited chip, the
+// match count, the size and, when highlighted, the enter mark.
+Rectangle {
+    id: row
+    required property int index
+    required property string criteria
+    required property string kindName
+    required property bool highlighted
+    required property bool current
+    required property string countText
+    required property string sizeText
+
+    objectName: "sug-" + index
+    width: ListView.view ? ListView.view.width : 0
+    height: 62
+    radius: 10
+    color: highlighted ? App.theme.highlight : (area.containsMouse ? App.theme.hover : "transparent")
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: App.editor.applySuggestion(row.index)
+    }
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        spacing: 16
+        Rectangle {
+            implicitWidth: valueColumn.implicitWidth + 24
+            implicitHeight: valueColumn.implicitHeight + 10
+            radius: 8
+            color: App.theme.panel
+            border.width: 1
+            border.color: row.highlighted ? App.theme.border : App.theme.divider
+            Column {
+                id: valueColumn
+                x: 12
+                y: 5
+                UiText {
+                    text: row.criteria
+                    size: 15
+                    font.weight: 500
+                }
+                UiText {
+                    text: row.kindName
+                    size: 12
+                    color: App.theme.textFaint
+                }
+            }
+        }
+        UiText {
+            visible: row.current
+            text: "current"
+            size: 12.5
+            color: App.theme.textFaint
+        }
+        Item { Layout.fillWidth: true }
+        UiText {
+            text: row.countText
+            size: 12.5
+            color: App.theme.textFaint
+        }
+        MonoText {
+            Layout.preferredWidth: 90
+            horizontalAlignment: Text.AlignRight
+            text: row.sizeText
+            size: 13
+        }
+        Item {
+            Layout.preferredWidth: 24
+            implicitHeight: 18
+            KeyBadge {
+                visible: row.highlighted
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: "↵"
+            }
+        }
+    }
+}

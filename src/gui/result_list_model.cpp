@@ -1,0 +1,216 @@
+#include "gui/result_list_model.hpp"
+
+#include <cstring>
+#include <variant>
+
+#include "app/kept_paths.hpp"
+#include "app/row_handlers.hpp"
+#include "gui/bridge.hpp"
+#include "gui/qt_text.hpp"
+#include "gui/row_hash.hpp"
+#include "view/main_view_inputs.hpp"
+#include "view/result_row_views.hpp"
+
+namespace vornix {
+
+namespace {
+
+// Item keys carry the top bit, so no path can pass for a group header.
+constexpr std::uint64_t ITEM_KEY_BIT = 1ULL << 63;
+
+// A row's identity: the size, the path's length and its last bytes. Two finds that share all
+// three only share a row's delegate; what a row shows is always read from its own item.
+// Read from the record's own key text, which lies beside the flags in memory, not the path's.
+std::uint64_t item_key(const ViewItem& item) {
+    const std::string_view path = item.keys.path_key();
+    std::uint64_t ending[2] = {0, 0};
+    const std::size_t tail = std::min<std::size_t>(path.size(), sizeof ending);
+    std::memcpy(ending, path.data() + path.size() - tail, tail);
+    return mix_hash(mix_hash(mix_hash(item.item.size, path.size()), ending[0]), ending[1]);
+}
+
+}  // namespace
+
+ResultListModel::ResultListModel(Bridge* bridge) : PreciseListModel(bridge), bridge_(*bridge) {}
+
+QHash<int, QByteArray> ResultListModel::roleNames() const {
+    return {
+        {static_cast<int>(ResultRole::IsHeader), "isHeader"},
+        {static_cast<int>(ResultRole::ItemIndex), "itemIndex"},
+        {static_cast<int>(ResultRole::CheckState), "checkState"},
+        {static_cast<int>(ResultRole::IsCursor), "isCursor"},
+        {static_cast<int>(ResultRole::Project), "project"},
+        {static_cast<int>(ResultRole::Name), "name"},
+        {static_cast<int>(ResultRole::Idle), "idle"},
+        {static_cast<int>(ResultRole::Kept), "kept"},
+        {static_cast<int>(ResultRole::Size), "size"},
+        {static_cast<int>(ResultRole::GroupName), "groupName"},
+        {static_cast<int>(ResultRole::GroupTone), "groupTone"},
+        {static_cast<int>(ResultRole::CountText), "countText"},
+    };
+}
+
+void ResultListModel::refresh(const Vornix& view) {
+    const std::vector<ListRow>& rows = view.list_rows;
+    const KeptPaths kept(view.settings.keep);
+    const bool any_kept = !view.settings.keep.empty();
+    std::vector<std::uint64_t> keys(rows.size());
+    last_row_.reset();
+    headers_.clear();
+    std::vector<std::uint64_t> signatures(rows.size());
+
+    // In row order, which is item order within each group, so the items are read as they lie
+    // in memory; a header is finished when the next one starts.
+    std::size_t header_row = 0;
+    bool in_group = false;
+    std::uint64_t checked = 0;
+    std::uint64_t listed = 0;
+    const auto finish_header = [&] {
+        if (!in_group) return;
+        const auto& header = std::get<GroupHeader>(rows[header_row]);
+        const std::uint8_t state = checked == 0 ? 0 : (checked == listed ? 1 : 2);
+        keys[header_row] = static_cast<std::uint64_t>(header.group);
+        signatures[header_row] = mix_hash(mix_hash(header.count, header.bytes), state);
+        headers_.emplace_back(header_row, group_header_view(result_row_inputs(view), header_row));
+    };
+    // Keys and flags are read in item order, the order the records lie in memory; the rows
+    // then pick them up by index.
+    item_keys_.resize(view.items.size());
+    item_flags_.resize(view.items.size());
+    for (std::size_t i = 0; i < view.items.size(); ++i) {
+        const ViewItem& item = view.items[i];
+        item_keys_[i] = item_key(item) | ITEM_KEY_BIT;
+        item_flags_[i] = static_cast<std::uint8_t>((item.checked ? 1 : 0) |
+                                                   (any_kept && kept.covers(item) ? 4 : 0));
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (const auto* item_row = std::get_if<ItemRow>(&rows[r])) {
+            const std::size_t index = item_row->index;
+            const std::uint8_t flags = item_flags_[index] | (view.cursor == index ? 2 : 0);
+            keys[r] = item_keys_[index];
+            signatures[r] = mix_hash(index, flags);
+            ++listed;
+            if ((flags & 1) != 0) ++checked;
+        } else {
+            finish_header();
+            header_row = r;
+            in_group = true;
+            checked = 0;
+            listed = 0;
+        }
+    }
+    finish_header();
+    update_rows(std::move(keys), std::move(signatures));
+}
+
+QVariant ResultListModel::data(const QModelIndex& index, int role) const {
+    const Vornix* view = bridge_.view();
+    const std::optional<std::size_t> row = current_row(index.row());
+    if (view == nullptr || !row || *row >= view->list_rows.size()) return {};
+    const ResultRowView& shown = row_view(*view, *row);
+    const auto as_role = static_cast<ResultRole>(role);
+    if (const auto* header = std::get_if<GroupHeaderView>(&shown)) {
+        switch (as_role) {
+            case ResultRole::IsHeader:
+                return true;
+            case ResultRole::ItemIndex:
+                return -1;
+            case ResultRole::CheckState:
+                return static_cast<int>(header->check);
+            case ResultRole::IsCursor:
+            case ResultRole::Kept:
+                return false;
+            case ResultRole::Project:
+            case ResultRole::Name:
+            case ResultRole::Idle:
+                return QString();
+            case ResultRole::Size:
+                return qtext(header->size);
+            case ResultRole::GroupName:
+                return qtext(header->name);
+            case ResultRole::GroupTone:
+                return header->name_colour == PaletteSlot::Green    ? 0
+                       : header->name_colour == PaletteSlot::Yellow ? 1
+                                                                    : 2;
+            case ResultRole::CountText:
+                return qtext(header->count_text);
+        }
+        return {};
+    }
+    const auto& item = std::get<ItemRowView>(shown);
+    switch (as_role) {
+        case ResultRole::IsHeader:
+            return false;
+        case ResultRole::ItemIndex:
+            return static_cast<qlonglong>(item.index);
+        case ResultRole::CheckState:
+            return static_cast<int>(item.check);
+        case ResultRole::IsCursor:
+            return item.is_cursor;
+        case ResultRole::Project:
+            return qtext(item.project);
+        case ResultRole::Name:
+            return qtext(item.name);
+        case ResultRole::Idle:
+            return qtext(item.idle);
+        case ResultRole::Kept:
+            return item.kept;
+        case ResultRole::Size:
+            return qtext(item.size);
+        case ResultRole::GroupName:
+        case ResultRole::CountText:
+            return QString();
+        case ResultRole::GroupTone:
+            return 0;
+    }
+    return {};
+}
+
+const ResultRowView& ResultListModel::row_view(const Vornix& view, std::size_t row) const {
+    // A delegate reads its roles one after another; the row is built once for all of them.
+    if (last_row_ && last_row_->first == row) return last_row_->second;
+    for (const auto& [header_row, header] : headers_) {
+        if (header_row == row) {
+            last_row_.emplace(row, header);
+            return last_row_->second;
+        }
+    }
+    last_row_.emplace(row, result_row_view(result_row_inputs(view), row));
+    return last_row_->second;
+}
+
+void ResultListModel::clickRow(int itemIndex, int clicks) {
+    if (itemIndex < 0) return;
+    bridge_.act([&](Vornix& view) {
+        click_row_at(view, static_cast<std::size_t>(itemIndex),
+                     static_cast<unsigned>(std::max(clicks, 0)));
+    });
+}
+
+void ResultListModel::toggleRow(int itemIndex) {
+    if (itemIndex < 0) return;
+    bridge_.act([&](Vornix& view) { toggle_row_at(view, static_cast<std::size_t>(itemIndex)); });
+}
+
+void ResultListModel::toggleGroup(int row, int drawnState) {
+    if (row < 0) return;
+    bridge_.act([&](Vornix& view) {
+        const auto at = static_cast<std::size_t>(row);
+        if (at >= view.list_rows.size() ||
+            !std::holds_alternative<GroupHeader>(view.list_rows[at])) {
+            return;
+        }
+        std::vector<std::size_t> indices;
+        for (std::size_t r = at + 1; r < view.list_rows.size(); ++r) {
+            const auto* item_row = std::get_if<ItemRow>(&view.list_rows[r]);
+            if (item_row == nullptr) break;
+            indices.push_back(item_row->index);
+        }
+        const TriState drawn = drawnState == 1   ? TriState::All
+                               : drawnState == 2 ? TriState::Some
+                                                 : TriState::None;
+        toggle_group_at(view, indices, drawn);
+    });
+}
+
+}  // namespace vornix

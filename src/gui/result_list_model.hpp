@@ -1,0 +1,62 @@
+#pragma once
+// The result list "lines": one row per ListRow of the last frame, group headers and items.
+// Rows are keyed by group or by item path, so polls, clears and filters reach the view as
+// precise inserts, removes and data changes. Only the rows the view asks for are read. Owned
+// by the bridge; main thread only.
+
+#include <QtQml/qqmlregistration.h>
+
+#include "app/main_view.hpp"
+#include "gui/precise_list_model.hpp"
+#include "view/result_row_views.hpp"
+
+namespace vornix {
+
+class Bridge;
+
+enum class ResultRole : int {
+    IsHeader = Qt::UserRole + 1,
+    ItemIndex,   // item rows: the index into the items as drawn
+    CheckState,  // 0 unchecked, 1 checked, 2 partly (headers)
+    IsCursor,
+    Project,
+    Name,
+    Idle,
+    Kept,
+    Size,
+    GroupName,  // headers: upper-case display name
+    GroupTone,  // headers: 0 green, 1 yellow, 2 muted
+    CountText,  // headers: "1 item" / "{} items"
+};
+
+class ResultListModel : public PreciseListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by App")
+
+  public:
+    explicit ResultListModel(Bridge* bridge);
+
+    void refresh(const Vornix& view);
+
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Clicks, by what the row drew.
+    Q_INVOKABLE void clickRow(int itemIndex, int clicks);
+    Q_INVOKABLE void toggleRow(int itemIndex);
+    Q_INVOKABLE void toggleGroup(int row, int drawnState);
+
+  private:
+    const ResultRowView& row_view(const Vornix& view, std::size_t row) const;
+
+    Bridge& bridge_;
+    // The frame's group headers (their checkboxes count whole groups), and the row read last.
+    std::vector<std::pair<std::size_t, GroupHeaderView>> headers_;
+    mutable std::optional<std::pair<std::size_t, ResultRowView>> last_row_;
+    // Per item, reused from frame to frame: its row key and its checked (1) and kept (4) bits.
+    std::vector<std::uint64_t> item_keys_;
+    std::vector<std::uint8_t> item_flags_;
+};
+
+}  // namespace vornix

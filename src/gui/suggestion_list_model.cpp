@@ -1,0 +1,76 @@
+#include "gui/suggestion_list_model.hpp"
+
+#include "gui/bridge.hpp"
+#include "gui/qt_text.hpp"
+#include "gui/row_hash.hpp"
+#include "view/filter_chip.hpp"
+#include "view/filter_editor_view.hpp"
+
+namespace vornix {
+
+namespace {
+
+bool is_current(const Vornix& view, const FilterSuggestion& suggestion) {
+    return view.editing_chip && *view.editing_chip < view.chips.size() &&
+           filter_chips_equal(view.chips[*view.editing_chip], suggestion.chip);
+}
+
+}  // namespace
+
+SuggestionListModel::SuggestionListModel(Bridge* bridge)
+    : PreciseListModel(bridge), bridge_(*bridge) {}
+
+QHash<int, QByteArray> SuggestionListModel::roleNames() const {
+    return {
+        {static_cast<int>(SuggestionRole::Criteria), "criteria"},
+        {static_cast<int>(SuggestionRole::KindName), "kindName"},
+        {static_cast<int>(SuggestionRole::Highlighted), "highlighted"},
+        {static_cast<int>(SuggestionRole::Current), "current"},
+        {static_cast<int>(SuggestionRole::CountText), "countText"},
+        {static_cast<int>(SuggestionRole::SizeText), "sizeText"},
+    };
+}
+
+void SuggestionListModel::refresh(const Vornix& view) {
+    // Outside search mode the list is not drawn; it keeps what it showed last.
+    if (!view.search_mode) return;
+    std::vector<std::uint64_t> keys;
+    std::vector<std::uint64_t> signatures;
+    keys.reserve(view.suggestions.size());
+    signatures.reserve(view.suggestions.size());
+    for (std::size_t i = 0; i < view.suggestions.size(); ++i) {
+        const FilterSuggestion& suggestion = view.suggestions[i];
+        keys.push_back(
+            mix_hash(suggestion.chip.index(), text_hash(criteria_text(suggestion.chip))));
+        std::uint64_t signature = mix_hash(suggestion.count, suggestion.bytes);
+        signature = mix_hash(signature, (view.highlighted_suggestion == i ? 1 : 0) |
+                                            (is_current(view, suggestion) ? 2 : 0));
+        signatures.push_back(signature);
+    }
+    update_rows(std::move(keys), std::move(signatures));
+}
+
+QVariant SuggestionListModel::data(const QModelIndex& index, int role) const {
+    const Vornix* view = bridge_.view();
+    const std::optional<std::size_t> row = current_row(index.row());
+    if (view == nullptr || !row || *row >= view->suggestions.size()) return {};
+    const SuggestionRowView shown = suggestion_row_view(
+        view->suggestions, view->highlighted_suggestion, view->chips, view->editing_chip, *row);
+    switch (static_cast<SuggestionRole>(role)) {
+        case SuggestionRole::Criteria:
+            return qtext(shown.value);
+        case SuggestionRole::KindName:
+            return qtext(shown.kind_name);
+        case SuggestionRole::Highlighted:
+            return shown.highlighted;
+        case SuggestionRole::Current:
+            return shown.current;
+        case SuggestionRole::CountText:
+            return qtext(shown.count_text);
+        case SuggestionRole::SizeText:
+            return qtext(shown.size_text);
+    }
+    return {};
+}
+
+}  // namespace vornix

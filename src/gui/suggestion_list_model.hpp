@@ -1,0 +1,41 @@
+#pragma once
+// The filter editor's suggestion list "sugs": one row per FilterSuggestion of the last frame,
+// keyed by the chip it offers, updated by precise inserts, removes and data changes. Owned by
+// the bridge; main thread only.
+
+#include <QtQml/qqmlregistration.h>
+
+#include "app/main_view.hpp"
+#include "gui/precise_list_model.hpp"
+
+namespace vornix {
+
+class Bridge;
+
+enum class SuggestionRole : int {
+    Criteria = Qt::UserRole + 1,
+    KindName,
+    Highlighted,
+    Current,
+    CountText,
+    SizeText,
+};
+
+class SuggestionListModel : public PreciseListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by App")
+
+  public:
+    explicit SuggestionListModel(Bridge* bridge);
+
+    void refresh(const Vornix& view);
+
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+  private:
+    Bridge& bridge_;
+};
+
+}  // namespace vornix

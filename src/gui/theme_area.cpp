@@ -1,0 +1,27 @@
+#include "gui/theme_area.hpp"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace vornix {
+
+QColor to_qcolor(const Hsla& colour) {
+    return QColor::fromHslF(colour.h, colour.s, colour.l, colour.a);
+}
+
+qreal ThemeArea::points_per_pixel() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
+    return 72.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+ThemeArea::ThemeArea(Bridge& bridge) : BridgeArea(bridge) {
+    bool dark = false;
+    fields_.palette = theme_palette("light", WindowAppearance::Light, dark);
+}
+
+void ThemeArea::refresh(const Vornix& view, const Palette& palette) {
+    if (replace(fields_, Fields{view.dark, palette})) Q_EMIT changed();
+}
+
+}  // namespace vornix

@@ -1,0 +1,184 @@
+#include "gui_harness.hpp"
+
+#include <sys/stat.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "gui/bundled_fonts.hpp"
+
+namespace vornix::test {
+
+namespace {
+
+std::unique_ptr<TempDir>& world_root() {
+    static std::unique_ptr<TempDir> root;
+    return root;
+}
+
+QQuickItem* find_visible(QQuickItem* item, const QString& name) {
+    if (item == nullptr || !item->isVisible()) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = find_visible(child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void start_gui_world() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    world_root() = std::make_unique<TempDir>();
+    const TempDir& root = *world_root();
+    mkdirp(root / "home");
+    mkdirp(root / "bin");
+    write_text(root / "bin/launchctl", "#!/bin/sh\nexit 0\n");
+    ::chmod((root / "bin/launchctl").c_str(), 0755);
+    const char* path = std::getenv("PATH");
+    ::setenv("PATH", (root / "bin" + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+    ::setenv("HOME", (root / "home").c_str(), 1);
+    // Port 9 (discard) refuses at once: no update check leaves the machine.
+    ::setenv("VORNIX_UPDATE_URL", "http://127.0.0.1:9/update.json", 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
+    mkdirp(root / "run");
+    ::chmod((root / "run").c_str(), 0700);
+    // No session bus: the portal and file manager fall back to Qt's own dialogs.
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+
+    static int argc = 1;
+    static char name[] = "gui_tests";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: its destructor would run after the thread storage it needs is gone.
+    new QApplication(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    (void)load_bundled_fonts();
+}
+
+const std::string& gui_home() {
+    start_gui_world();
+    static const std::string home = *world_root() / "home";
+    return home;
+}
+
+void write_settings_json(const std::string& json) {
+    const std::string folder = gui_home() + "/Library/Application Support/Vornix";
+    mkdirp(folder);
+    write_text(folder + "/auto.json", json);
+}
+
+void reset_app_folder() {
+    start_gui_world();
+    std::error_code ignored;
+    std::filesystem::remove_all(gui_home() + "/Library", ignored);
+}
+
+void make_node_project(const std::string& root, const std::string& name, std::uint64_t mib,
+                       int idle_days) {
+    const std::string folder = root + "/" + name;
+    write_file(folder + "/package.json", 1, days_ago(idle_days));
+    write_file(folder + "/node_modules/pkg/index.js", mib * MiB, days_ago(idle_days));
+    set_mtime(folder + "/node_modules/pkg", days_ago(idle_days));
+    set_mtime(folder + "/node_modules", days_ago(idle_days));
+}
+
+bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeout.count()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+void settle(std::chrono::milliseconds time) {
+    QTest::qWait(static_cast<int>(time.count()));
+}
+
+OpenWindow::OpenWindow(const std::vector<Path>& folders) {
+    start_gui_world();
+    window_ = std::make_unique<MainWindow>();
+    const Status opened = window_->open(folders);
+    if (!opened) throw std::runtime_error(opened.error());
+    if (!QTest::qWaitForWindowExposed(window_->window(), 5000)) {
+        throw std::runtime_error("the window was not exposed");
+    }
+    settle();
+}
+
+OpenWindow::~OpenWindow() {
+    if (window_ && window_->window()) window_->window()->close();
+    settle(std::chrono::milliseconds(20));
+}
+
+QQuickItem* OpenWindow::find(const QString& name) {
+    return find_visible(window().contentItem(), name);
+}
+
+QQuickItem* OpenWindow::wait_for(const QString& name) {
+    QQuickItem* found = nullptr;
+    wait_until([&] { return (found = find(name)) != nullptr; }, std::chrono::seconds(5));
+    return found;
+}
+
+bool OpenWindow::wait_for_scan() {
+    return wait_until(
+               [&] {
+                   return bridge().view() != nullptr && !view().scanning &&
+                          view().last_scan_duration;
+               },
+               std::chrono::seconds(20)) &&
+           (settle(), true);
+}
+
+void OpenWindow::click(QQuickItem* item, int clicks, Qt::KeyboardModifiers modifiers) {
+    if (item == nullptr) throw std::runtime_error("no item to click");
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPoint point = centre.toPoint();
+    if (clicks == 2) {
+        // Both presses of a double click: the first reads as a click, the second as a double.
+        QTest::mouseDClick(&window(), Qt::LeftButton, modifiers, point);
+    } else {
+        QTest::mouseClick(&window(), Qt::LeftButton, modifiers, point);
+    }
+    settle(std::chrono::milliseconds(20));
+}
+
+void OpenWindow::click(const QString& name, int clicks) {
+    QQuickItem* item = wait_for(name);
+    if (item == nullptr) throw std::runtime_error("no item named " + name.toStdString());
+    click(item, clicks);
+}
+
+void OpenWindow::press_key(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(&window(), &press);
+    QCoreApplication::sendEvent(&window(), &release);
+    settle(std::chrono::milliseconds(10));
+}
+
+void OpenWindow::type(const QString& text) {
+    for (const QChar c : text) {
+        const int code = c.toUpper().unicode();
+        const auto key = (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')
+                             ? static_cast<Qt::Key>(code)
+                             : Qt::Key_unknown;
+        press_key(key, {}, QString(c));
+    }
+}
+
+QImage OpenWindow::grab() {
+    settle();
+    return window().grabWindow();
+}
+
+}  // namespace vornix::test

@@ -1,0 +1,75 @@
+#pragma once
+// The world the window tests and the screenshot tool run in: the offscreen platform, a Qt
+// application made once, HOME in a temporary folder with a stand-in launchctl first on PATH
+// and an update address nothing answers, and helpers that open the real main window over a
+// fixture tree, find its elements by objectName and click and type through Qt's test events.
+// Every wait has a deadline, so nothing here can hang. Main thread only.
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_view.hpp"
+#include "gui/bridge.hpp"
+#include "gui/main_window.hpp"
+#include "support/temp_tree.hpp"
+
+namespace vornix::test {
+
+inline constexpr std::uint64_t MiB = 1'048'576;
+
+// Sets the process up once: environment, application object, bundled fonts.
+void start_gui_world();
+// The temporary home folder of this process.
+const std::string& gui_home();
+
+// Writes the settings file of the sandbox home (its folder created), replacing any earlier.
+void write_settings_json(const std::string& json);
+// Removes the application folder, so the next window starts with the defaults.
+void reset_app_folder();
+
+// A project folder `name` under `root` with a package.json and node_modules of `mib` MiB,
+// idle for `idle_days`.
+void make_node_project(const std::string& root, const std::string& name, std::uint64_t mib,
+                       int idle_days);
+
+// Processes events until `done` holds or `timeout` passes; whether it held.
+bool wait_until(const std::function<bool()>& done,
+                std::chrono::milliseconds timeout = std::chrono::seconds(10));
+// Lets the event loop run for a while (queued frames, layouts, polls).
+void settle(std::chrono::milliseconds time = std::chrono::milliseconds(50));
+
+class OpenWindow {
+  public:
+    explicit OpenWindow(const std::vector<Path>& folders = {});
+    ~OpenWindow();
+
+    Vornix& view() { return *bridge().view(); }
+    Bridge& bridge() { return window_->bridge(); }
+    QQuickWindow& window() { return *window_->window(); }
+    QQmlApplicationEngine& engine() { return window_->engine(); }
+    MainWindow& main_window() { return *window_; }
+
+    // The visible item with that objectName, or null.
+    QQuickItem* find(const QString& name);
+    // Waits for a visible item of that name.
+    QQuickItem* wait_for(const QString& name);
+    // Waits until the scan has ended and a frame has shown it.
+    bool wait_for_scan();
+
+    void click(QQuickItem* item, int clicks = 1, Qt::KeyboardModifiers modifiers = {});
+    void click(const QString& name, int clicks = 1);
+    void press_key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
+    void type(const QString& text);
+    // Grabs the window as drawn now.
+    QImage grab();
+
+  private:
+    std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace vornix::test

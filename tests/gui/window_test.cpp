@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+
+#include <QQmlContext>
+#include <QQmlExpression>
+#include "app/keyboard.hpp"
+#include "view/list_rows.hpp"
+
+#include "gui_harness.hpp"
+
+namespace vornix::test {
+namespace {
+
+TEST(Window, OpensOnTheIntroWithTheMainViewFocused) {
+    reset_app_folder();
+    OpenWindow window;
+    EXPECT_EQ(window.window().title(), QStringLiteral("Vornix"));
+    EXPECT_EQ(window.window().size(), QSize(1200, 800));
+    EXPECT_EQ(window.window().minimumSize(), QSize(960, 580));
+    EXPECT_TRUE(window.window().flags().testFlag(Qt::FramelessWindowHint));
+    ASSERT_NE(window.find("intro"), nullptr);
+    EXPECT_NE(window.find("w-scan"), nullptr);
+    EXPECT_EQ(window.find("footer"), nullptr);
+    EXPECT_EQ(window.find("header")->height(), 76);
+    ASSERT_NE(window.window().activeFocusItem(), nullptr);
+    EXPECT_EQ(window.window().activeFocusItem()->objectName(), QStringLiteral("main"));
+    const QQuickItem* close = window.find("window-close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->mapToScene(QPointF(0, 0)), QPointF(18, 22));
+}
+
+}  // namespace
+}  // namespace vornix::test
+
+namespace vornix::test {
+namespace {
+
+TEST(Window, ScansTheFolderGivenAtStart) {
+    reset_app_folder();
+    TempDir root;
+    make_node_project(root.path(), "shop", 3, 90);
+    make_node_project(root.path(), "blog", 2, 1);
+    OpenWindow window({root.path()});
+    EXPECT_TRUE(window.view().scanning || window.view().last_scan_duration.has_value());
+    ASSERT_TRUE(window.wait_for_scan());
+    EXPECT_EQ(window.view().items.size(), 2u);
+    QQmlExpression expr(
+        window.engine().rootContext(), window.find("intro"),
+        "App.body.page + ' ' + BodyArea.Intro + ' ' + App.body.revision + ' ' + App.frames");
+}
+
+}  // namespace
+}  // namespace vornix::test
+
+namespace vornix::test {
+namespace {
+
+// Three finds: shop is suggested (idle long enough), blog and docs are active projects.
+class ScannedWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        reset_app_folder();
+        make_node_project(root.path(), "shop", 5, 90);
+        make_node_project(root.path(), "blog", 3, 1);
+        make_node_project(root.path(), "docs", 2, 2);
+        window = std::make_unique<OpenWindow>(std::vector<Path>{root.path()});
+        ASSERT_TRUE(window->wait_for_scan());
+        ASSERT_EQ(window->view().items.size(), 3u);
+        ASSERT_NE(window->wait_for("lines"), nullptr);
+    }
+
+    std::size_t index_of(const std::string& project) {
+        for (std::size_t i = 0; i < window->view().items.size(); ++i) {
+            if (window->view().items[i].item.path == root / project + "/node_modules") return i;
+        }
+        throw std::runtime_error("no item for " + project);
+    }
+    QString id(const char* name, std::size_t index) {
+        return QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(index);
+    }
+
+    TempDir root;
+    std::unique_ptr<OpenWindow> window;
+};
+
+TEST_F(ScannedWindow, LaysOutTheListAreaAtItsSizes) {
+    EXPECT_EQ(window->find("header")->height(), 76);
+    EXPECT_EQ(window->find("footer")->height(), 56);
+    EXPECT_EQ(window->find("detail")->width(), 400);
+    EXPECT_EQ(window->find("search")->height(), 46);
+    QQuickItem* row = window->find(id("row", index_of("blog")));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->height(), 40);
+    // Headers first, each 40 high with its bar at the bottom.
+    QQuickItem* header = window->find("head-0");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->height(), 32);
+}
+
+TEST_F(ScannedWindow, RowClicksCheckboxesAndGroupHeadersActOnTheirOwnItems) {
+    Vornix& view = window->view();
+    const std::size_t blog = index_of("blog");
+    EXPECT_FALSE(view.items[blog].checked);
+
+    // A first click on a row moves the cursor; a second one on the cursor row checks it.
+    window->click(id("row", blog));
+    EXPECT_EQ(view.cursor, blog);
+    EXPECT_FALSE(view.items[blog].checked);
+    window->click(id("row", blog));
+    EXPECT_TRUE(view.items[blog].checked);
+
+    // The checkbox flips once: the click does not also reach the cursor row beneath it.
+    window->click(id("cb", blog));
+    EXPECT_FALSE(view.items[blog].checked);
+
+    // A double click on another row checks it.
+    const std::size_t docs = index_of("docs");
+    window->click(window->find(id("row", docs)), 2);
+    EXPECT_TRUE(view.items[docs].checked);
+    EXPECT_EQ(view.cursor, docs);
+
+    // The active projects' header now shows some checked: its click checks all of them.
+    std::size_t header_row = 0;
+    for (std::size_t r = 0; r < view.list_rows.size(); ++r) {
+        const auto* header = std::get_if<GroupHeader>(&view.list_rows[r]);
+        if (header && header->group == ResultGroup::ActiveProjects) header_row = r;
+    }
+    window->click(id("head-cb", header_row));
+    EXPECT_TRUE(view.items[blog].checked);
+    EXPECT_TRUE(view.items[docs].checked);
+    window->click(id("head-cb", header_row));
+    EXPECT_FALSE(view.items[blog].checked);
+    EXPECT_FALSE(view.items[docs].checked);
+    EXPECT_TRUE(view.items[index_of("shop")].checked);
+    EXPECT_EQ(window->find("selected")->property("text").toString(), QStringLiteral("1 selected"));
+}
+
+TEST_F(ScannedWindow, KeysReachTheControllerByTheirNames) {
+    Vornix& view = window->view();
+    const std::vector<std::size_t> listed = listed_item_indices(view.list_rows);
+    ASSERT_EQ(view.cursor, listed[0]);
+    window->press_key(Qt::Key_Down);
+    EXPECT_EQ(view.cursor, listed[1]);
+    const bool before = view.items[listed[1]].checked;
+    window->press_key(Qt::Key_Space, {}, QStringLiteral(" "));
+    EXPECT_EQ(view.items[listed[1]].checked, !before);
+    // Keypad Enter is "enter" too.
+    window->press_key(Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
+    EXPECT_EQ(view.items[listed[1]].checked, before);
+    // Meta is the command key as well as Control.
+    window->press_key(Qt::Key_A, Qt::MetaModifier);
+    for (const std::size_t index : listed) EXPECT_TRUE(view.items[index].checked);
+
+    // A letter typed with Shift enters search mode with its text.
+    window->press_key(Qt::Key_B, Qt::ShiftModifier, QStringLiteral("B"));
+    EXPECT_TRUE(view.search_mode);
+    EXPECT_EQ(view.query, "B");
+    ASSERT_NE(window->wait_for("filter-editor"), nullptr);
+    window->press_key(Qt::Key_Escape);
+    window->press_key(Qt::Key_Escape);
+    EXPECT_FALSE(view.search_mode);
+    EXPECT_EQ(window->find("filter-editor"), nullptr);
+}
+
+TEST_F(ScannedWindow, QuitIsBoundToControlQAndMetaQInEveryMode) {
+    QSignalSpy quits(&window->bridge(), &Bridge::quitRequested);
+    QTest::keyClick(&window->window(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quits.count(), 1);
+    window->type(QStringLiteral("x"));
+    ASSERT_TRUE(window->view().search_mode);
+    QTest::keyClick(&window->window(), Qt::Key_Q, Qt::MetaModifier);
+    EXPECT_EQ(quits.count(), 2);
+    // The binding takes the key: nothing was typed.
+    EXPECT_EQ(window->view().query, "x");
+}
+
+TEST_F(ScannedWindow, SuggestionBoxGrowsByRowsUpToItsCap) {
+    window->press_key(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(window->view().search_mode);
+    QQuickItem* box = window->wait_for("sugs-box");
+    ASSERT_NE(box, nullptr);
+    const std::size_t n = window->view().suggestions.size();
+    ASSERT_GT(n, 0u);
+    const double expected = std::min<double>(62.0 * static_cast<double>(n) + 20, 380);
+    EXPECT_TRUE(wait_until([&] { return box->height() == expected; })) << box->height();
+    EXPECT_EQ(window->find("sug-0")->height(), 62);
+
+    // A press inside the panel keeps the editor; one on the backdrop closes it.
+    QQuickItem* panel = window->find("filter-panel");
+    const QPointF hint_line = panel->mapToScene(QPointF(panel->width() / 2, 20));
+    QTest::mouseClick(&window->window(), Qt::LeftButton, {}, hint_line.toPoint());
+    settle();
+    EXPECT_TRUE(window->view().search_mode);
+    QTest::mouseClick(&window->window(), Qt::LeftButton, {}, QPoint(100, 700));
+    settle();
+    EXPECT_FALSE(window->view().search_mode);
+}
+
+TEST_F(ScannedWindow, AClickedSuggestionBecomesAChipThatCanBeRemoved) {
+    window->type(QStringLiteral("blog"));
+    window->click("sug-0");
+    Vornix& view = window->view();
+    ASSERT_EQ(view.chips.size(), 1u);
+    EXPECT_FALSE(view.search_mode);
+    EXPECT_EQ(listed_item_indices(view.list_rows), std::vector<std::size_t>{index_of("blog")});
+    window->click("chip-x-0");
+    EXPECT_TRUE(view.chips.empty());
+    // The remove mark's click does not also open the chip or the search field.
+    EXPECT_FALSE(view.search_mode);
+    EXPECT_FALSE(view.editing_chip.has_value());
+}
+
+TEST_F(ScannedWindow, ClearAsksInAWindowModalAlertAndOnlyTheFirstButtonClears) {
+    Vornix& view = window->view();
+    window->click("clear");
+    ASSERT_NE(window->wait_for("alert"), nullptr);
+    EXPECT_EQ(window->find("alert-message")->property("text").toString(),
+              QStringLiteral("Move 1 items (5.00 MB) to the Trash?"));
+    // Nothing beneath the alert takes a click or a key while it is open.
+    const std::size_t blog = index_of("blog");
+    window->click(window->find(id("cb", blog)));
+    window->press_key(Qt::Key_Down);
+    EXPECT_FALSE(view.items[blog].checked);
+    window->click("alert-button-1");
+    EXPECT_EQ(window->find("alert"), nullptr);
+    EXPECT_EQ(view.items.size(), 3u);
+    EXPECT_FALSE(view.operation_label.has_value());
+
+    window->click("clear");
+    window->click("alert-button-0");
+    ASSERT_TRUE(wait_until([&] { return view.items.size() == 2 && !view.operation_label; }));
+    EXPECT_FALSE(exists_no_follow(root / "shop/node_modules"));
+    EXPECT_TRUE(exists_no_follow(root / "blog/node_modules"));
+}
+
+TEST(WindowLife, TheCloseButtonEndsTheViewAndAsksTheApplicationToQuit) {
+    reset_app_folder();
+    std::weak_ptr<Vornix> weak;
+    {
+        OpenWindow window;
+        QSignalSpy closed(&window.main_window(), &MainWindow::closed);
+        weak = window.view().self;
+        window.click("window-close");
+        settle();
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_TRUE(weak.expired());
+        EXPECT_EQ(window.bridge().view(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace vornix::test
+
+namespace vornix::test {
+namespace {
+
+TEST(WindowScroll, TheCursorRowIsScrolledIntoViewAfterTheListUpdates) {
+    reset_app_folder();
+    TempDir root;
+    for (int i = 0; i < 30; ++i) make_node_project(root.path(), "p" + std::to_string(i), 2 + i, 1);
+    OpenWindow window({root.path()});
+    ASSERT_TRUE(window.wait_for_scan());
+    QQuickItem* lines = window.wait_for("lines");
+    ASSERT_NE(lines, nullptr);
+    for (int i = 0; i < 29; ++i) window.press_key(Qt::Key_Down);
+    const std::size_t cursor = *window.view().cursor;
+    EXPECT_EQ(cursor, listed_item_indices(window.view().list_rows).back());
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(wait_until(
+        [&] { return (row = window.find(QStringLiteral("row-%1").arg(cursor))) != nullptr; }));
+    const QPointF top = row->mapToItem(lines, QPointF(0, 0));
+    EXPECT_GE(top.y(), 0);
+    EXPECT_LE(top.y() + row->height(), lines->height());
+    EXPECT_GT(lines->property("contentY").toReal(), 0);
+
+    // Only the rows on screen, and a few at its edges, are built; 30 finds and a header do not
+    // fit in the list's height.
+    const auto* content = lines->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(content, nullptr);
+    int built = 0;
+    for (const QQuickItem* child : content->childItems()) {
+        if (child->isVisible()) ++built;
+    }
+    EXPECT_LE(built, static_cast<int>(std::ceil(lines->height() / 40)) + 4);
+    EXPECT_LT(built, 31);
+}
+
+TEST(WindowTheme, TheSavedModeChoosesTheColoursWhateverTheDesktop) {
+    reset_app_folder();
+    write_settings_json("{\n  \"mode\": \"dark\"\n}");
+    {
+        OpenWindow window;
+        EXPECT_TRUE(window.view().dark);
+        EXPECT_TRUE(window.bridge().theme()->dark());
+        EXPECT_EQ(window.window().color().name(), QStringLiteral("#1e1e2e"));
+    }
+    write_settings_json("{\n  \"mode\": \"light\"\n}");
+    OpenWindow window;
+    EXPECT_FALSE(window.bridge().theme()->dark());
+    EXPECT_EQ(window.window().color().name(), QStringLiteral("#eff1f5"));
+}
+
+}  // namespace
+}  // namespace vornix::test
