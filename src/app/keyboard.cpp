@@ -2,7 +2,7 @@
 
 #include "app/chip_commands.hpp"
 #include "app/clear_commands.hpp"
-#include "app/kept_paths.hpp"
+#include "view/kept_paths.hpp"
 #include "app/row_handlers.hpp"
 
 namespace vornix {

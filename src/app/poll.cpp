@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "app/frame_stages.hpp"
-#include "app/kept_paths.hpp"
+#include "view/kept_paths.hpp"
 #include "app/relaunch.hpp"
 #include "common/display_text.hpp"
 #include "schedule/launch_agent.hpp"

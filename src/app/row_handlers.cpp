@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/kept_paths.hpp"
+#include "view/kept_paths.hpp"
 
 namespace vornix {
 
@@ -14,7 +14,7 @@ void flip(Vornix& view, std::size_t index) {
 
 }  // namespace
 
-TriState group_tri_state(const Vornix& view, std::span<const std::size_t> indices) {
+CheckboxState group_tri_state(const Vornix& view, std::span<const std::size_t> indices) {
     std::size_t checked = 0;
     std::size_t present = 0;
     for (const std::size_t index : indices) {
@@ -22,12 +22,11 @@ TriState group_tri_state(const Vornix& view, std::span<const std::size_t> indice
         ++present;
         if (view.items[index].checked) ++checked;
     }
-    if (checked == 0) return TriState::None;
-    return checked == present ? TriState::All : TriState::Some;
+    return checkbox_state(checked, present);
 }
 
-void toggle_group_at(Vornix& view, std::span<const std::size_t> indices, TriState drawn) {
-    const bool checked = drawn != TriState::All;
+void toggle_group_at(Vornix& view, std::span<const std::size_t> indices, CheckboxState drawn) {
+    const bool checked = drawn != CheckboxState::Checked;
     const KeptPaths kept(view.settings.keep);
     for (const std::size_t index : indices) {
         if (index >= view.items.size()) continue;

@@ -10,16 +10,15 @@
 #include <vector>
 
 #include "app/main_view.hpp"
+#include "view/widget_looks.hpp"
 
 namespace vornix {
 
 // A group checkbox as drawn: none, some or all of its listed items checked.
-enum class TriState { None, Some, All };
-
-TriState group_tri_state(const Vornix& view, std::span<const std::size_t> indices);
+CheckboxState group_tri_state(const Vornix& view, std::span<const std::size_t> indices);
 
 // Checks the group's items (unchecks them when all were checked); kept items end unchecked.
-void toggle_group_at(Vornix& view, std::span<const std::size_t> indices, TriState drawn);
+void toggle_group_at(Vornix& view, std::span<const std::size_t> indices, CheckboxState drawn);
 
 // Moves the cursor to the row; flips its check when it already was the cursor or on a double
 // click (`click_count` 2).

@@ -7,7 +7,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "app/kept_paths.hpp"
+#include "view/kept_paths.hpp"
 
 namespace vornix {
 

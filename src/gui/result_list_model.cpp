@@ -3,11 +3,11 @@
 #include <cstring>
 #include <variant>
 
-#include "app/kept_paths.hpp"
 #include "app/row_handlers.hpp"
 #include "gui/bridge.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/row_hash.hpp"
+#include "view/kept_paths.hpp"
 #include "view/main_view_inputs.hpp"
 #include "view/result_row_views.hpp"
 
@@ -206,9 +206,9 @@ void ResultListModel::toggleGroup(int row, int drawnState) {
             if (item_row == nullptr) break;
             indices.push_back(item_row->index);
         }
-        const TriState drawn = drawnState == 1   ? TriState::All
-                               : drawnState == 2 ? TriState::Some
-                                                 : TriState::None;
+        const CheckboxState drawn = drawnState == 1   ? CheckboxState::Checked
+                                    : drawnState == 2 ? CheckboxState::Partial
+                                                      : CheckboxState::Unchecked;
         toggle_group_at(view, indices, drawn);
     });
 }

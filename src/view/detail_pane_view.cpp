@@ -6,6 +6,7 @@
 #include "common/path.hpp"
 #include "common/text.hpp"
 #include "view/item_names.hpp"
+#include "view/kept_paths.hpp"
 #include "view/result_row_views.hpp"
 
 namespace vornix {
@@ -121,7 +122,7 @@ DetailPaneView detail_pane_view(const DetailPaneInputs& inputs) {
         view.drive.value = lossy_utf8(inputs.drives[*d].mount) + " " + inputs.drives[*d].name;
     }
 
-    const bool kept = is_under_kept_path(item.path, inputs.keep);
+    const bool kept = KeptPaths(inputs.keep).covers_path(item.path);
     view.select = DetailAction{"a-sel", entry.checked ? "Deselect" : "Select", SELECT_KEYS};
     view.keep =
         DetailAction{"a-keep", kept ? "Stop keeping this project" : "Keep this project", KEEP_KEYS};

@@ -5,6 +5,7 @@
 
 #include "common/display_text.hpp"
 #include "view/item_names.hpp"
+#include "view/kept_paths.hpp"
 #include "view/view_texts.hpp"
 
 namespace vornix {
@@ -46,13 +47,6 @@ std::string_view group_heading(ResultGroup group) {
     return GROUP_HEADINGS[static_cast<std::size_t>(group)];
 }
 
-bool is_under_kept_path(std::string_view path, std::span<const Path> keep) {
-    for (const Path& kept : keep) {
-        if (path_starts_with(path, kept)) return true;
-    }
-    return false;
-}
-
 std::span<const ListRow> group_item_rows(std::span<const ListRow> rows, std::size_t row) {
     if (row >= rows.size()) return {};
     std::size_t end = row + 1;
@@ -69,7 +63,7 @@ ItemRowView item_row_view(const ResultRowInputs& inputs, std::size_t item_index)
     view.check = item.checked ? CheckboxState::Checked : CheckboxState::Unchecked;
     std::tie(view.project, view.name) = project_and_name(item.item);
     view.idle = idle_text(item.item.idle_days);
-    view.kept = is_under_kept_path(item.item.path, inputs.keep);
+    view.kept = KeptPaths(inputs.keep).covers(item);
     if (view.kept) view.kept_text = "\u00B7 kept";
     view.size = format_size(item.item.size);
     return view;

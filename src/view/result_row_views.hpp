@@ -65,9 +65,6 @@ GroupHeaderView group_header_view(const ResultRowInputs& inputs, std::size_t row
 // The rows listed under the header at `row`: the item rows that directly follow it.
 std::span<const ListRow> group_item_rows(std::span<const ListRow> rows, std::size_t row);
 
-// Whether `path` lies under a kept path (equal counts), component by component.
-bool is_under_kept_path(std::string_view path, std::span<const Path> keep);
-
 // The group's display name in upper case ("CHECK BEFORE CLEARING").
 std::string_view group_heading(ResultGroup group);
 

@@ -4,9 +4,9 @@
 #include "app/app_fixture.hpp"
 #include "app/chip_commands.hpp"
 #include "app/frame_stages.hpp"
-#include "app/kept_paths.hpp"
 #include "app/keyboard.hpp"
 #include "app/row_handlers.hpp"
+#include "view/kept_paths.hpp"
 #include "view/view_fixtures.hpp"
 
 namespace vornix::test {
@@ -41,7 +41,8 @@ TEST_F(Handlers, ParentFolders) {
     EXPECT_EQ(parent_folder("/target"), "/");
     EXPECT_EQ(parent_folder("/"), "/");
     EXPECT_EQ(parent_folder("proj/target"), "proj");
-    const KeptPaths kept({"/work/app"});
+    const std::vector<Path> keep = {"/work/app"};
+    const KeptPaths kept(keep);
     EXPECT_TRUE(kept.covers_path("/work/app"));
     EXPECT_TRUE(kept.covers_path("/work//app/x"));
     EXPECT_FALSE(kept.covers_path("/work/apple"));
@@ -51,13 +52,13 @@ TEST_F(Handlers, GroupCheckbox) {
     const std::vector<std::size_t> group = {0, 1, 2, 99};  // 99 no longer names an item
     view->items[1].checked = true;
     view->settings.keep = {"/work/lib"};
-    EXPECT_EQ(group_tri_state(*view, group), TriState::Some);
-    toggle_group_at(*view, group, TriState::Some);
+    EXPECT_EQ(group_tri_state(*view, group), CheckboxState::Partial);
+    toggle_group_at(*view, group, CheckboxState::Partial);
     EXPECT_EQ(checks(), (std::vector<bool>{true, true, false, false}));
-    toggle_group_at(*view, group, TriState::None);
+    toggle_group_at(*view, group, CheckboxState::Unchecked);
     EXPECT_EQ(checks(), (std::vector<bool>{true, true, false, false}));
     view->items[2].checked = true;
-    toggle_group_at(*view, group, TriState::All);
+    toggle_group_at(*view, group, CheckboxState::Checked);
     EXPECT_EQ(checks(), (std::vector<bool>{false, false, false, false}));
     EXPECT_EQ(shell->redraws, 3);
 }

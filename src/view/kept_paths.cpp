@@ -1,8 +1,8 @@
-#include "app/kept_paths.hpp"
+#include "view/kept_paths.hpp"
 
 namespace vornix {
 
-KeptPaths::KeptPaths(const std::vector<Path>& keep) {
+KeptPaths::KeptPaths(std::span<const Path> keep) {
     keys_.reserve(keep.size());
     for (const Path& kept : keep) keys_.push_back(path_prefix_key(kept));
 }

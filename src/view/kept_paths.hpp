@@ -3,6 +3,7 @@
 // begins with all of its components, so a kept path covers itself and "/w/app" does not cover
 // "/w/apple". Pure; main thread.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,7 @@ namespace vornix {
 // The kept paths prepared once for testing many items.
 class KeptPaths {
   public:
-    explicit KeptPaths(const std::vector<Path>& keep);
+    explicit KeptPaths(std::span<const Path> keep);
 
     bool covers(const ViewItem& item) const { return covers_key(item.keys.path_key()); }
     bool covers_path(std::string_view path) const { return covers_key(path_prefix_key(path)); }
