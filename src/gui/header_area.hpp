@@ -15,6 +15,11 @@ class HeaderArea : public BridgeArea {
     QML_ELEMENT
     QML_UNCREATABLE("Owned by App")
     Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(QString buttonId READ button_id NOTIFY changed)
+    Q_PROPERTY(QString buttonLabel READ button_label NOTIFY changed)
+    Q_PROPERTY(bool buttonPrimary READ button_primary NOTIFY changed)
+    Q_PROPERTY(bool buttonEnabled READ button_enabled NOTIFY changed)
+    Q_PROPERTY(QString placeholderText READ placeholder_text NOTIFY changed)
     Q_PROPERTY(bool searchMode READ search_mode NOTIFY changed)
     Q_PROPERTY(bool scanning READ scanning NOTIFY changed)
     Q_PROPERTY(bool scanEnabled READ scan_enabled NOTIFY changed)
@@ -38,6 +43,11 @@ class HeaderArea : public BridgeArea {
     void refresh(const Vornix& view, const Palette& palette) override;
 
     int revision() const { return revision_; }
+    QString button_id() const { return fields_.button_id; }
+    QString button_label() const { return fields_.button_label; }
+    bool button_primary() const { return fields_.button_primary; }
+    bool button_enabled() const { return fields_.button_enabled; }
+    QString placeholder_text() const { return fields_.placeholder_text; }
     bool search_mode() const { return fields_.search_mode; }
     bool scanning() const { return fields_.scanning; }
     bool scan_enabled() const { return fields_.scan_enabled; }
@@ -72,6 +82,11 @@ class HeaderArea : public BridgeArea {
         int hint = FindBadge;
         QString hint_text;
         QVariantList chips;
+        QString button_id;
+        QString button_label;
+        bool button_primary = true;
+        bool button_enabled = true;
+        QString placeholder_text;
         bool operator==(const Fields&) const = default;
     };
     Fields fields_;

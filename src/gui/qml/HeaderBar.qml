@@ -101,10 +101,10 @@ Item {
                 }
             }
             PushButton {
-                objectName: App.header.scanning ? "stop" : "scan"
-                label: App.header.scanning ? "Stop" : "Scan"
-                primary: !App.header.scanning
-                active: App.header.scanning || App.header.scanEnabled
+                objectName: App.header.buttonId
+                label: App.header.buttonLabel
+                primary: App.header.buttonPrimary
+                active: App.header.buttonEnabled
                 onActivated: App.header.scanning ? App.header.stop() : App.header.scan()
             }
         }
