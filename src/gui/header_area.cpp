@@ -46,6 +46,9 @@ void HeaderArea::refresh(const Vornix& view, const Palette&) {
             break;
     }
     next.hint_text = qtext(shown.hint_text);
+    next.title = qtext(shown.title);
+    next.settings_label = qtext(shown.settings_label);
+    next.search_mark = qtext(shown.search_mark);
     next.button_id = qtext(shown.button_id);
     next.button_label = qtext(shown.button_label);
     next.button_primary = shown.button_primary;

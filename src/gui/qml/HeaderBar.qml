@@ -57,7 +57,7 @@ Item {
             }
             SerifHeading {
                 size: 21
-                text: "Vornix"
+                text: App.header.title
             }
             Item {
                 Layout.fillWidth: true
@@ -87,7 +87,7 @@ Item {
             UiText {
                 id: settingsLink
                 objectName: "settings-link"
-                text: "Settings"
+                text: App.header.settingsLabel
                 size: 13.5
                 font.underline: App.header.settingsOpen
                 color: App.header.settingsOpen || linkArea.containsMouse ? App.theme.text

@@ -28,7 +28,7 @@ Rectangle {
         spacing: 8
 
         UiText {
-            text: "⌕"
+            text: field.header.searchMark
             size: 17
             color: App.theme.textFaint
             Layout.rightMargin: 4
