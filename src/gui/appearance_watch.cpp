@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
@@ -52,7 +53,7 @@ AppearanceWatch::AppearanceWatch(QObject* parent) : QObject(parent), dark_(palet
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
     bus.connect(PORTAL_SERVICE, PORTAL_PATH, SETTINGS_INTERFACE, QStringLiteral("SettingChanged"),
-                this, SLOT(on_setting_changed(QString, QString, QDBusVariant)));
+                this, SLOT(on_setting_changed(QDBusMessage)));
     read_portal_setting(APPEARANCE_GROUP, COLOR_SCHEME_KEY);
     read_portal_setting(WM_GROUP, DOUBLE_CLICK_KEY);
 }
@@ -72,9 +73,10 @@ void AppearanceWatch::read_portal_setting(const QString& group, const QString& k
             });
 }
 
-void AppearanceWatch::on_setting_changed(const QString& group, const QString& key,
-                                         const QDBusVariant& value) {
-    apply_setting(group, key, value.variant());
+void AppearanceWatch::on_setting_changed(const QDBusMessage& message) {
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() != 3) return;
+    apply_setting(arguments[0].toString(), arguments[1].toString(), arguments[2]);
 }
 
 void AppearanceWatch::apply_setting(const QString& group, const QString& key,

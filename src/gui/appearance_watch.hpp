@@ -4,7 +4,7 @@
 // session bus, else from the Qt palette. Never blocks: the portal answers asynchronously and
 // the palette stands in until then. Owned by the window; main thread only.
 
-#include <QDBusVariant>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 
@@ -26,7 +26,8 @@ class AppearanceWatch : public QObject {
     void changed();
 
   private Q_SLOTS:
-    void on_setting_changed(const QString& group, const QString& key, const QDBusVariant& value);
+    // SettingChanged(namespace, key, value).
+    void on_setting_changed(const QDBusMessage& message);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

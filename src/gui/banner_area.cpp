@@ -26,6 +26,7 @@ void BannerArea::refresh(const Vornix& view, const Palette&) {
         next.update_message = qtext(update->message);
         next.update_buttons = update->has_buttons;
         next.update_now_label = qtext(update->now_label);
+        next.later_label = qtext(update->later_label);
     }
     if (const auto status = status_banner_of(view)) {
         next.status_shown = true;

@@ -14,6 +14,7 @@ class BannerArea : public BridgeArea {
     QML_ELEMENT
     QML_UNCREATABLE("Owned by App")
     Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(QString laterLabel READ later_label NOTIFY changed)
     Q_PROPERTY(bool updateShown READ update_shown NOTIFY changed)
     Q_PROPERTY(QString updateMessage READ update_message NOTIFY changed)
     Q_PROPERTY(bool updateButtons READ update_buttons NOTIFY changed)
@@ -27,6 +28,7 @@ class BannerArea : public BridgeArea {
     void refresh(const Vornix& view, const Palette& palette) override;
 
     int revision() const { return revision_; }
+    QString later_label() const { return fields_.later_label; }
     bool update_shown() const { return fields_.update_shown; }
     QString update_message() const { return fields_.update_message; }
     bool update_buttons() const { return fields_.update_buttons; }
@@ -50,6 +52,7 @@ class BannerArea : public BridgeArea {
         bool status_shown = false;
         QString status_text;
         bool status_error = false;
+        QString later_label;
         bool operator==(const Fields&) const = default;
     };
     Fields fields_;

@@ -2,6 +2,7 @@
 
 #include "app/settings_commands.hpp"
 #include "gui/bridge.hpp"
+#include "gui/hint_parts.hpp"
 #include "gui/qt_text.hpp"
 #include "view/main_layout_view.hpp"
 #include "view/main_view_inputs.hpp"
@@ -30,13 +31,18 @@ void BodyArea::refresh(const Vornix& view, const Palette&) {
     next.list_has_rows = !view.list_rows.empty();
     if (next.page == ListArea && !next.list_has_rows)
         next.placeholder = qtext(list_placeholder_of(view));
-    if (next.page == EmptyResult) {
-        const CentredBodyView empty = empty_result_view(empty_result_inputs(view));
-        next.empty_sentence = qtext(empty.sentence);
-        next.buttons_enabled = empty.buttons_enabled;
-    } else {
-        next.buttons_enabled = intro_view(view.operation_label.has_value()).buttons_enabled;
-    }
+    const CentredBodyView centred = next.page == EmptyResult
+                                        ? empty_result_view(empty_result_inputs(view))
+                                        : intro_view(view.operation_label.has_value());
+    if (next.page == EmptyResult) next.empty_sentence = qtext(centred.sentence);
+    next.buttons_enabled = centred.buttons_enabled;
+    next.heading = qtext(centred.heading);
+    next.sentence = qtext(centred.sentence);
+    next.scan_id = qtext(centred.scan_id);
+    next.folder_id = qtext(centred.folder_id);
+    next.scan_label = qtext(centred.scan_label);
+    next.folder_label = qtext(centred.folder_label);
+    next.hint = hint_list(centred.hint);
     next.footer_shown = shows_selection_footer(inputs);
     next.editor_shown = shows_filter_editor(view.search_mode, view.settings_open);
     if (replace(fields_, std::move(next))) Q_EMIT changed();

@@ -5,6 +5,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QString>
+#include <QVariantList>
 
 #include "gui/bridge_area.hpp"
 
@@ -15,6 +16,13 @@ class BodyArea : public BridgeArea {
     QML_ELEMENT
     QML_UNCREATABLE("Owned by App")
     Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(QString heading READ heading NOTIFY changed)
+    Q_PROPERTY(QString sentence READ sentence NOTIFY changed)
+    Q_PROPERTY(QString scanId READ scan_id NOTIFY changed)
+    Q_PROPERTY(QString folderId READ folder_id NOTIFY changed)
+    Q_PROPERTY(QString scanLabel READ scan_label NOTIFY changed)
+    Q_PROPERTY(QString folderLabel READ folder_label NOTIFY changed)
+    Q_PROPERTY(QVariantList hint READ hint NOTIFY changed)
     Q_PROPERTY(int page READ page NOTIFY changed)
     Q_PROPERTY(bool listHasRows READ list_has_rows NOTIFY changed)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY changed)
@@ -31,6 +39,13 @@ class BodyArea : public BridgeArea {
     void refresh(const Vornix& view, const Palette& palette) override;
 
     int revision() const { return revision_; }
+    QString heading() const { return fields_.heading; }
+    QString sentence() const { return fields_.sentence; }
+    QString scan_id() const { return fields_.scan_id; }
+    QString folder_id() const { return fields_.folder_id; }
+    QString scan_label() const { return fields_.scan_label; }
+    QString folder_label() const { return fields_.folder_label; }
+    QVariantList hint() const { return fields_.hint; }
     int page() const { return fields_.page; }
     bool list_has_rows() const { return fields_.list_has_rows; }
     QString placeholder() const { return fields_.placeholder; }
@@ -55,6 +70,13 @@ class BodyArea : public BridgeArea {
         QString empty_sentence;
         bool footer_shown = false;
         bool editor_shown = false;
+        QString heading;
+        QString sentence;
+        QString scan_id;
+        QString folder_id;
+        QString scan_label;
+        QString folder_label;
+        QVariantList hint;
         bool operator==(const Fields&) const = default;
     };
     Fields fields_;

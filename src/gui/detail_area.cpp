@@ -2,6 +2,7 @@
 
 #include "app/row_handlers.hpp"
 #include "gui/bridge.hpp"
+#include "gui/hint_parts.hpp"
 #include "gui/qt_text.hpp"
 #include "view/detail_pane_view.hpp"
 #include "view/main_view_inputs.hpp"
@@ -13,7 +14,15 @@ DetailArea::DetailArea(Bridge& bridge) : BridgeArea(bridge) {}
 void DetailArea::refresh(const Vornix& view, const Palette&) {
     const DetailPaneView shown = detail_pane_view(detail_pane_inputs(view));
     Fields next;
+    next.empty_heading = qtext(shown.empty_heading);
+    next.empty_hint = qtext(shown.empty_hint);
     if (shown.has_item) {
+        if (shown.last_change) next.last_change_label = qtext(shown.last_change->label);
+        next.comes_back_label = qtext(shown.comes_back.label);
+        next.drive_label = qtext(shown.drive.label);
+        next.select_keys = key_list(shown.select.keys);
+        next.keep_keys = key_list(shown.keep.keys);
+        next.reveal_keys = key_list(shown.reveal.keys);
         next.index = shown.index;
         next.path = shown.path;
         next.kind_line = qtext(shown.kind_line);

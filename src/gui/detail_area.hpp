@@ -4,6 +4,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QString>
+#include <QVariantList>
 #include <cstddef>
 #include <optional>
 
@@ -17,6 +18,14 @@ class DetailArea : public BridgeArea {
     QML_ELEMENT
     QML_UNCREATABLE("Owned by App")
     Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(QString emptyHeading READ empty_heading NOTIFY changed)
+    Q_PROPERTY(QString emptyHint READ empty_hint NOTIFY changed)
+    Q_PROPERTY(QString lastChangeLabel READ last_change_label NOTIFY changed)
+    Q_PROPERTY(QString comesBackLabel READ comes_back_label NOTIFY changed)
+    Q_PROPERTY(QString driveLabel READ drive_label NOTIFY changed)
+    Q_PROPERTY(QVariantList selectKeys READ select_keys NOTIFY changed)
+    Q_PROPERTY(QVariantList keepKeys READ keep_keys NOTIFY changed)
+    Q_PROPERTY(QVariantList revealKeys READ reveal_keys NOTIFY changed)
     Q_PROPERTY(bool hasItem READ has_item NOTIFY changed)
     Q_PROPERTY(QString kindLine READ kind_line NOTIFY changed)
     Q_PROPERTY(QString project READ project NOTIFY changed)
@@ -40,6 +49,14 @@ class DetailArea : public BridgeArea {
     void refresh(const Vornix& view, const Palette& palette) override;
 
     int revision() const { return revision_; }
+    QString empty_heading() const { return fields_.empty_heading; }
+    QString empty_hint() const { return fields_.empty_hint; }
+    QString last_change_label() const { return fields_.last_change_label; }
+    QString comes_back_label() const { return fields_.comes_back_label; }
+    QString drive_label() const { return fields_.drive_label; }
+    QVariantList select_keys() const { return fields_.select_keys; }
+    QVariantList keep_keys() const { return fields_.keep_keys; }
+    QVariantList reveal_keys() const { return fields_.reveal_keys; }
     bool has_item() const { return fields_.index.has_value(); }
     QString kind_line() const { return fields_.kind_line; }
     QString project() const { return fields_.project; }
@@ -79,6 +96,14 @@ class DetailArea : public BridgeArea {
         QString select_label;
         QString keep_label;
         QString reveal_label;
+        QString empty_heading;
+        QString empty_hint;
+        QString last_change_label;
+        QString comes_back_label;
+        QString drive_label;
+        QVariantList select_keys;
+        QVariantList keep_keys;
+        QVariantList reveal_keys;
         bool operator==(const Fields&) const = default;
     };
     Fields fields_;

@@ -3,6 +3,7 @@
 #include "app/chip_commands.hpp"
 #include "app/row_handlers.hpp"
 #include "gui/bridge.hpp"
+#include "gui/hint_parts.hpp"
 #include "gui/qt_text.hpp"
 #include "view/filter_editor_view.hpp"
 #include "view/main_view_inputs.hpp"
@@ -21,6 +22,10 @@ void EditorArea::refresh(const Vornix& view, const Palette&) {
     next.rows = static_cast<int>(view.suggestions.size());
     next.list_height = shown.list_height;
     next.empty_text = qtext(shown.empty_text);
+    next.hints = hint_list(shown.hints);
+    next.remove_label = qtext(shown.remove_label);
+    next.clear_label = qtext(shown.clear_label);
+    next.done_label = qtext(shown.done_label);
     if (replace(fields_, std::move(next))) Q_EMIT changed();
 }
 

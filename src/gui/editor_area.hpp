@@ -5,6 +5,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QString>
+#include <QVariantList>
 #include <cstddef>
 #include <optional>
 
@@ -17,6 +18,10 @@ class EditorArea : public BridgeArea {
     QML_ELEMENT
     QML_UNCREATABLE("Owned by App")
     Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(QVariantList hints READ hints NOTIFY changed)
+    Q_PROPERTY(QString removeLabel READ remove_label NOTIFY changed)
+    Q_PROPERTY(QString clearLabel READ clear_label NOTIFY changed)
+    Q_PROPERTY(QString doneLabel READ done_label NOTIFY changed)
     Q_PROPERTY(bool editing READ editing NOTIFY changed)
     Q_PROPERTY(QString editingText READ editing_text NOTIFY changed)
     Q_PROPERTY(bool clearShown READ clear_shown NOTIFY changed)
@@ -29,6 +34,10 @@ class EditorArea : public BridgeArea {
     void refresh(const Vornix& view, const Palette& palette) override;
 
     int revision() const { return revision_; }
+    QVariantList hints() const { return fields_.hints; }
+    QString remove_label() const { return fields_.remove_label; }
+    QString clear_label() const { return fields_.clear_label; }
+    QString done_label() const { return fields_.done_label; }
     bool editing() const { return fields_.editing; }
     QString editing_text() const { return fields_.editing_text; }
     bool clear_shown() const { return fields_.clear_shown; }
@@ -54,6 +63,10 @@ class EditorArea : public BridgeArea {
         double list_height = 96;
         int rows = 0;
         QString empty_text;
+        QVariantList hints;
+        QString remove_label;
+        QString clear_label;
+        QString done_label;
         bool operator==(const Fields&) const = default;
     };
     Fields fields_;

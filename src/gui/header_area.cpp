@@ -46,6 +46,14 @@ void HeaderArea::refresh(const Vornix& view, const Palette&) {
             break;
     }
     next.hint_text = qtext(shown.hint_text);
+    next.title = qtext(shown.title);
+    next.settings_label = qtext(shown.settings_label);
+    next.search_mark = qtext(shown.search_mark);
+    next.button_id = qtext(shown.button_id);
+    next.button_label = qtext(shown.button_label);
+    next.button_primary = shown.button_primary;
+    next.button_enabled = shown.button_enabled;
+    if (shown.text_mode != SearchTextMode::Typed) next.placeholder_text = qtext(shown.text);
     for (std::size_t i = 0; i < view.chips.size(); ++i) {
         const ChipView chip = filter_chip_view(view.chips, view.editing_chip, view.query, i);
         QVariantMap entry;

@@ -15,6 +15,14 @@ class HeaderArea : public BridgeArea {
     QML_ELEMENT
     QML_UNCREATABLE("Owned by App")
     Q_PROPERTY(int revision READ revision NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString settingsLabel READ settings_label NOTIFY changed)
+    Q_PROPERTY(QString searchMark READ search_mark NOTIFY changed)
+    Q_PROPERTY(QString buttonId READ button_id NOTIFY changed)
+    Q_PROPERTY(QString buttonLabel READ button_label NOTIFY changed)
+    Q_PROPERTY(bool buttonPrimary READ button_primary NOTIFY changed)
+    Q_PROPERTY(bool buttonEnabled READ button_enabled NOTIFY changed)
+    Q_PROPERTY(QString placeholderText READ placeholder_text NOTIFY changed)
     Q_PROPERTY(bool searchMode READ search_mode NOTIFY changed)
     Q_PROPERTY(bool scanning READ scanning NOTIFY changed)
     Q_PROPERTY(bool scanEnabled READ scan_enabled NOTIFY changed)
@@ -38,6 +46,14 @@ class HeaderArea : public BridgeArea {
     void refresh(const Vornix& view, const Palette& palette) override;
 
     int revision() const { return revision_; }
+    QString title() const { return fields_.title; }
+    QString settings_label() const { return fields_.settings_label; }
+    QString search_mark() const { return fields_.search_mark; }
+    QString button_id() const { return fields_.button_id; }
+    QString button_label() const { return fields_.button_label; }
+    bool button_primary() const { return fields_.button_primary; }
+    bool button_enabled() const { return fields_.button_enabled; }
+    QString placeholder_text() const { return fields_.placeholder_text; }
     bool search_mode() const { return fields_.search_mode; }
     bool scanning() const { return fields_.scanning; }
     bool scan_enabled() const { return fields_.scan_enabled; }
@@ -72,6 +88,14 @@ class HeaderArea : public BridgeArea {
         int hint = FindBadge;
         QString hint_text;
         QVariantList chips;
+        QString button_id;
+        QString button_label;
+        bool button_primary = true;
+        bool button_enabled = true;
+        QString placeholder_text;
+        QString title;
+        QString settings_label;
+        QString search_mark;
         bool operator==(const Fields&) const = default;
     };
     Fields fields_;

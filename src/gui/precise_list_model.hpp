@@ -1,8 +1,10 @@
 #pragma once
-// A list model that turns one list of rows into the next with the fewest precise inserts,
-// removes and data changes, so that a view keeps its scroll position and the delegates on
-// screen survive an update. Rows are told apart by a key (their identity) and a signature
-// (what they show). Owned by the bridge; main thread only.
+// A list model that turns one list of rows into the next with precise inserts, removes and
+// data changes, never a reset, so that a view keeps its scroll position and the delegates on
+// screen survive an update. The changes are the fewest while they are few; past a bound, short
+// stretches off screen are removed and inserted with their neighbours instead. Rows are told
+// apart by a key (their identity) and a signature (what they show). Owned by the bridge; main
+// thread only.
 
 #include <QAbstractListModel>
 #include <cstdint>

@@ -1,6 +1,5 @@
 #include "gui/result_list_model.hpp"
 
-#include <cstring>
 #include <variant>
 
 #include "app/row_handlers.hpp"
@@ -18,15 +17,12 @@ namespace {
 // Item keys carry the top bit, so no path can pass for a group header.
 constexpr std::uint64_t ITEM_KEY_BIT = 1ULL << 63;
 
-// A row's identity: the size, the path's length and its last bytes. Two finds that share all
-// three only share a row's delegate; what a row shows is always read from its own item.
-// Read from the record's own key text, which lies beside the flags in memory, not the path's.
+// A row's identity: the size, the project and kind and the path's length, all of which lie
+// beside the flags in the record. Two finds that share all of them only share a row's delegate;
+// what a row shows is always read from its own item.
 std::uint64_t item_key(const ViewItem& item) {
-    const std::string_view path = item.keys.path_key();
-    std::uint64_t ending[2] = {0, 0};
-    const std::size_t tail = std::min<std::size_t>(path.size(), sizeof ending);
-    std::memcpy(ending, path.data() + path.size() - tail, tail);
-    return mix_hash(mix_hash(mix_hash(item.item.size, path.size()), ending[0]), ending[1]);
+    const std::uint64_t named = mix_hash(item.keys.project_hash(), item.keys.label_hash());
+    return mix_hash(mix_hash(item.item.size, item.keys.path_key().size()), named);
 }
 
 }  // namespace

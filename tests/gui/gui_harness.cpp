@@ -30,7 +30,7 @@ QQuickItem* find_visible(QQuickItem* item, const QString& name) {
 
 }  // namespace
 
-void start_gui_world() {
+void start_gui_world(const std::string& session_bus) {
     static bool started = false;
     if (started) return;
     started = true;
@@ -49,8 +49,12 @@ void start_gui_world() {
     ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
     mkdirp(root / "run");
     ::chmod((root / "run").c_str(), 0700);
-    // No session bus: the portal and file manager fall back to Qt's own dialogs.
-    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (session_bus.empty()) {
+        // No session bus: the picker and the reveal fall back to Qt's dialog and a URL.
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    } else {
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", session_bus.c_str(), 1);
+    }
 
     static int argc = 1;
     static char name[] = "gui_tests";

@@ -22,8 +22,9 @@ namespace vornix::test {
 
 inline constexpr std::uint64_t MiB = 1'048'576;
 
-// Sets the process up once: environment, application object, bundled fonts.
-void start_gui_world();
+// Sets the process up once: environment, application object, bundled fonts. Without a bus
+// address the window sees no session bus; with one, it uses that bus.
+void start_gui_world(const std::string& session_bus = {});
 // The temporary home folder of this process.
 const std::string& gui_home();
 

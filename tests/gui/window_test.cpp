@@ -8,6 +8,7 @@
 #include <QQmlContext>
 #include <QQmlExpression>
 #include "app/keyboard.hpp"
+#include "gui/result_list_model.hpp"
 #include "view/list_rows.hpp"
 
 #include "gui_harness.hpp"
@@ -302,6 +303,58 @@ TEST(WindowTheme, TheSavedModeChoosesTheColoursWhateverTheDesktop) {
     OpenWindow window;
     EXPECT_FALSE(window.bridge().theme()->dark());
     EXPECT_EQ(window.window().color().name(), QStringLiteral("#eff1f5"));
+}
+
+}  // namespace
+}  // namespace vornix::test
+
+namespace vornix::test {
+namespace {
+
+TEST(WindowScroll, NewFindsAboveTheViewLeaveTheRowsOnScreenWhereTheyAre) {
+    reset_app_folder();
+    TempDir root;
+    for (int i = 0; i < 40; ++i) make_node_project(root.path(), "p" + std::to_string(i), 2 + i, 1);
+    OpenWindow window({root.path()});
+    ASSERT_TRUE(window.wait_for_scan());
+    QQuickItem* lines = window.wait_for("lines");
+    ASSERT_NE(lines, nullptr);
+    lines->setProperty("contentY", 600);
+    settle();
+    const auto top_item = [&] {
+        const qreal y = lines->property("contentY").toReal() + 20;
+        int row = -1;
+        QMetaObject::invokeMethod(lines, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 100),
+                                  Q_ARG(qreal, y));
+        const auto index = window.bridge().results()->index(row);
+        return window.bridge()
+            .results()
+            ->data(index, static_cast<int>(ResultRole::Project))
+            .toString();
+    };
+    const QString before = top_item();
+    ASSERT_FALSE(before.isEmpty());
+
+    QSignalSpy resets(window.bridge().results(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(window.bridge().results(), &QAbstractItemModel::rowsInserted);
+    // Two finds larger than any listed, as a poll would merge them: they go to the top.
+    Vornix& view = window.view();
+    for (const char* name : {"huge-a", "huge-b"}) {
+        ScanItem item;
+        item.path = root / std::string(name) + "/node_modules";
+        item.name = "node_modules";
+        item.label = "Node.js";
+        item.category = Category::Deps;
+        item.size = 100 * MiB;
+        item.idle_days = 1;
+        view.items.insert(view.items.begin(), ViewItem(item, false));
+    }
+    view.cursor.reset();
+    request_redraw(view);
+    settle(std::chrono::milliseconds(100));
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(inserts.count(), 1);
+    EXPECT_EQ(top_item(), before);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ ColumnLayout {
             TextButton {
                 objectName: "update-later"
                 visible: App.banners.updateButtons
-                text: "Later"
+                text: App.banners.laterLabel
                 size: 13
                 onActivated: App.banners.later()
             }

@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 import Vornix
 
-// The intro and the empty result: a heading, a sentence, the two scan buttons and a hint.
+// The intro and the empty result: a heading, a sentence, the two scan buttons and a hint line,
+// as the body area gives them for the page shown.
 Item {
     id: body
-    property bool intro: true
+    readonly property var area: App.body
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -15,10 +16,10 @@ Item {
         SerifHeading {
             Layout.alignment: Qt.AlignHCenter
             size: 34
-            text: body.intro ? "Find what your builds left behind" : "Nothing to clean up"
+            text: body.area.heading
         }
         UiText {
-            objectName: body.intro ? "intro-text" : "empty-text"
+            objectName: "centred-sentence"
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: 520
             Layout.preferredWidth: Math.min(implicitWidth, 520)
@@ -26,68 +27,56 @@ Item {
             wrapMode: Text.Wrap
             size: 15
             color: App.theme.textMuted
-            text: body.intro ? "Vornix looks for node_modules, target, build output, caches and old installers on every drive. Nothing is removed until you say so."
-                             : App.body.emptySentence
+            text: body.area.sentence
         }
         Row {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 8
             spacing: 8
             PushButton {
-                objectName: body.intro ? "w-scan" : "e-scan"
-                label: "Scan all drives"
+                objectName: body.area.scanId
+                label: body.area.scanLabel
                 primary: true
                 implicitHeight: 40
                 horizontalPadding: 20
-                active: App.body.buttonsEnabled
-                onActivated: App.body.scanAllDrives()
+                active: body.area.buttonsEnabled
+                onActivated: body.area.scanAllDrives()
             }
             PushButton {
-                objectName: body.intro ? "w-folder" : "e-folder"
-                label: "Choose a folder…"
+                objectName: body.area.folderId
+                label: body.area.folderLabel
                 implicitHeight: 40
                 horizontalPadding: 20
-                active: App.body.buttonsEnabled
-                onActivated: App.body.chooseFolder(body.intro)
+                active: body.area.buttonsEnabled
+                onActivated: body.area.chooseFolder(body.area.page === BodyArea.Intro)
             }
         }
         Row {
-            visible: body.intro
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 16
+            // The intro's key hints sit further down than the empty result's one line.
+            Layout.topMargin: body.area.page === BodyArea.Intro ? 16 : 8
             spacing: 8
-            UiText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: "Then type to filter, or use"
-                size: 12.5
-                color: App.theme.textFaint
+            Repeater {
+                model: body.area.hint
+                Item {
+                    required property var modelData
+                    anchors.verticalCenter: parent.verticalCenter
+                    implicitWidth: modelData.kind === 1 ? badge.implicitWidth : label.implicitWidth
+                    implicitHeight: modelData.kind === 1 ? badge.implicitHeight : label.implicitHeight
+                    UiText {
+                        id: label
+                        visible: parent.modelData.kind !== 1
+                        text: parent.modelData.text
+                        size: 12.5
+                        color: App.theme.textFaint
+                    }
+                    KeyBadge {
+                        id: badge
+                        visible: parent.modelData.kind === 1
+                        text: parent.modelData.text
+                    }
+                }
             }
-            KeyBadge {
-                anchors.verticalCenter: parent.verticalCenter
-                text: "↑"
-            }
-            KeyBadge {
-                anchors.verticalCenter: parent.verticalCenter
-                text: "↓"
-            }
-            UiText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: "and"
-                size: 12.5
-                color: App.theme.textFaint
-            }
-            KeyBadge {
-                anchors.verticalCenter: parent.verticalCenter
-                text: "Space"
-            }
-        }
-        UiText {
-            visible: !body.intro
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 8
-            text: "Turn drives on or off in Settings."
-            size: 12.5
-            color: App.theme.textFaint
         }
     }
 }

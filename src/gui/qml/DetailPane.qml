@@ -18,11 +18,11 @@ Item {
         spacing: 8
         SerifHeading {
             size: 24
-            text: "Nothing picked"
+            text: pane.detail.emptyHeading
         }
         UiText {
             Layout.fillWidth: true
-            text: "Move through the list with the arrow keys to see details here."
+            text: pane.detail.emptyHint
             color: App.theme.textFaint
             wrapMode: Text.Wrap
         }
@@ -91,13 +91,13 @@ Item {
             objectName: "detail-last-change"
             visible: pane.detail.lastChangeShown
             Layout.fillWidth: true
-            label: "Last change"
+            label: pane.detail.lastChangeLabel
             value: pane.detail.lastChange
         }
         LabeledValue {
             objectName: "detail-comes-back"
             Layout.fillWidth: true
-            label: "Comes back with"
+            label: pane.detail.comesBackLabel
             value: pane.detail.comesBackWith
             valueFamily: "Geist Mono"
             valueSize: 12.5
@@ -105,7 +105,7 @@ Item {
         LabeledValue {
             objectName: "detail-drive"
             Layout.fillWidth: true
-            label: "Drive"
+            label: pane.detail.driveLabel
             value: pane.detail.drive
         }
         Item {
@@ -117,7 +117,7 @@ Item {
             Layout.leftMargin: -8
             Layout.rightMargin: -8
             label: pane.detail.selectLabel
-            keys: ["Space"]
+            keys: pane.detail.selectKeys
             onActivated: pane.detail.toggleSelect()
         }
         ShortcutAction {
@@ -126,7 +126,7 @@ Item {
             Layout.leftMargin: -8
             Layout.rightMargin: -8
             label: pane.detail.keepLabel
-            keys: ["⌘", "K"]
+            keys: pane.detail.keepKeys
             onActivated: pane.detail.keep()
         }
         ShortcutAction {
@@ -135,7 +135,7 @@ Item {
             Layout.leftMargin: -8
             Layout.rightMargin: -8
             label: pane.detail.revealLabel
-            keys: ["⌘", "R"]
+            keys: pane.detail.revealKeys
             onActivated: pane.detail.reveal()
         }
     }

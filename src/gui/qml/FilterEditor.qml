@@ -82,50 +82,38 @@ Rectangle {
                         anchors.rightMargin: 16
                         spacing: 8
 
-                        component Hint: UiText {
-                            size: 12.5
-                            color: App.theme.textFaint
-                        }
-                        component Dot: UiText {
-                            text: "·"
-                            size: 12.5
-                            color: App.theme.border
-                        }
-
-                        KeyBadge { text: "↵" }
-                        Hint { text: backdrop.editor.editing ? "replace" : "add filter" }
-                        Dot {}
-                        KeyBadge {
-                            visible: !backdrop.editor.editing
-                            text: "⌘ ↵"
-                        }
-                        Hint {
-                            visible: !backdrop.editor.editing
-                            text: "add & close"
-                        }
-                        Dot { visible: !backdrop.editor.editing }
-                        KeyBadge { text: "↑↓" }
-                        Hint { text: "navigate" }
-                        Dot { visible: backdrop.editor.editing }
-                        KeyBadge {
-                            visible: backdrop.editor.editing
-                            text: "Esc"
-                        }
-                        Hint {
-                            visible: backdrop.editor.editing
-                            text: "cancel"
+                        Repeater {
+                            model: backdrop.editor.hints
+                            Item {
+                                required property var modelData
+                                implicitWidth: modelData.kind === 1 ? badge.implicitWidth : word.implicitWidth
+                                implicitHeight: modelData.kind === 1 ? badge.implicitHeight : word.implicitHeight
+                                UiText {
+                                    id: word
+                                    visible: parent.modelData.kind !== 1
+                                    text: parent.modelData.text
+                                    size: 12.5
+                                    color: parent.modelData.kind === 2 ? App.theme.border : App.theme.textFaint
+                                }
+                                KeyBadge {
+                                    id: badge
+                                    visible: parent.modelData.kind === 1
+                                    text: parent.modelData.text
+                                }
+                            }
                         }
                         Item { Layout.fillWidth: true }
-                        Hint {
+                        UiText {
                             visible: backdrop.editor.editing
                             text: backdrop.editor.editingText
+                            size: 12.5
                             color: App.theme.textMuted
                             Layout.rightMargin: 12 - 8
                         }
                         TextButton {
                             objectName: "sug-remove"
                             visible: backdrop.editor.editing
-                            text: "Remove"
+                            text: backdrop.editor.removeLabel
                             size: 12.5
                             color: App.theme.red
                             onActivated: backdrop.editor.removeEdited()
@@ -133,7 +121,7 @@ Rectangle {
                         TextButton {
                             objectName: "sug-clear"
                             visible: !backdrop.editor.editing && backdrop.editor.clearShown
-                            text: "Clear filters"
+                            text: backdrop.editor.clearLabel
                             size: 12.5
                             color: App.theme.textMuted
                             Layout.rightMargin: 8 - 8
@@ -142,7 +130,7 @@ Rectangle {
                         TextButton {
                             objectName: "sug-done"
                             visible: !backdrop.editor.editing
-                            text: "Show results"
+                            text: backdrop.editor.doneLabel
                             size: 12.5
                             font.weight: 500
                             onActivated: backdrop.editor.showResults()

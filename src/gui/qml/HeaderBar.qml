@@ -57,7 +57,7 @@ Item {
             }
             SerifHeading {
                 size: 21
-                text: "Vornix"
+                text: App.header.title
             }
             Item {
                 Layout.fillWidth: true
@@ -87,7 +87,7 @@ Item {
             UiText {
                 id: settingsLink
                 objectName: "settings-link"
-                text: "Settings"
+                text: App.header.settingsLabel
                 size: 13.5
                 font.underline: App.header.settingsOpen
                 color: App.header.settingsOpen || linkArea.containsMouse ? App.theme.text
@@ -101,10 +101,10 @@ Item {
                 }
             }
             PushButton {
-                objectName: App.header.scanning ? "stop" : "scan"
-                label: App.header.scanning ? "Stop" : "Scan"
-                primary: !App.header.scanning
-                active: App.header.scanning || App.header.scanEnabled
+                objectName: App.header.buttonId
+                label: App.header.buttonLabel
+                primary: App.header.buttonPrimary
+                active: App.header.buttonEnabled
                 onActivated: App.header.scanning ? App.header.stop() : App.header.scan()
             }
         }

@@ -77,16 +77,9 @@ Window {
                     visible: App.body.page === BodyArea.ListArea
                 }
                 CentredBody {
-                    objectName: "empty-result"
+                    objectName: App.body.page === BodyArea.Intro ? "intro" : "empty-result"
                     anchors.fill: parent
-                    intro: false
-                    visible: App.body.page === BodyArea.EmptyResult
-                }
-                CentredBody {
-                    objectName: "intro"
-                    anchors.fill: parent
-                    intro: true
-                    visible: App.body.page === BodyArea.Intro
+                    visible: App.body.page === BodyArea.Intro || App.body.page === BodyArea.EmptyResult
                 }
             }
             SelectionFooter {

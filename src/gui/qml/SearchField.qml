@@ -28,7 +28,7 @@ Rectangle {
         spacing: 8
 
         UiText {
-            text: "⌕"
+            text: field.header.searchMark
             size: 17
             color: App.theme.textFaint
             Layout.rightMargin: 4
@@ -45,7 +45,7 @@ Rectangle {
         // The typed-text area.
         UiText {
             visible: field.header.textMode === HeaderArea.EditingChip
-            text: "Search…"
+            text: field.header.placeholderText
             size: 15
             color: App.theme.textFaint
         }
@@ -70,7 +70,7 @@ Rectangle {
             UiText {
                 anchors.verticalCenter: parent.verticalCenter
                 leftPadding: 6
-                text: "Search or filter by language, project, age, size"
+                text: field.header.placeholderText
                 size: 15
                 color: App.theme.textFaint
             }
