@@ -75,37 +75,42 @@ Item {
                 height: 46
             }
         }
-        // Action area.
-        RowLayout {
+        // Action area: a fixed width, the link and the button at its right edge. A plain row
+        // places them by their real widths; the layout kept the link's first, empty width.
+        Item {
             Layout.preferredWidth: 190
             Layout.minimumWidth: 190
             Layout.maximumWidth: 190
-            spacing: 16
-            Item {
-                Layout.fillWidth: true
-            }
-            UiText {
-                id: settingsLink
-                objectName: "settings-link"
-                text: App.header.settingsLabel
-                size: 13.5
-                font.underline: App.header.settingsOpen
-                color: App.header.settingsOpen || linkArea.containsMouse ? App.theme.text
-                                                                         : App.theme.textMuted
-                MouseArea {
-                    id: linkArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: App.header.toggleSettings()
+            Layout.fillHeight: true
+            Row {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 16
+                UiText {
+                    id: settingsLink
+                    objectName: "settings-link"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: App.header.settingsLabel
+                    size: 13.5
+                    font.underline: App.header.settingsOpen
+                    color: App.header.settingsOpen || linkArea.containsMouse ? App.theme.text
+                                                                             : App.theme.textMuted
+                    MouseArea {
+                        id: linkArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: App.header.toggleSettings()
+                    }
                 }
-            }
-            PushButton {
-                objectName: App.header.buttonId
-                label: App.header.buttonLabel
-                primary: App.header.buttonPrimary
-                active: App.header.buttonEnabled
-                onActivated: App.header.scanning ? App.header.stop() : App.header.scan()
+                PushButton {
+                    objectName: App.header.buttonId
+                    anchors.verticalCenter: parent.verticalCenter
+                    label: App.header.buttonLabel
+                    primary: App.header.buttonPrimary
+                    active: App.header.buttonEnabled
+                    onActivated: App.header.scanning ? App.header.stop() : App.header.scan()
+                }
             }
         }
     }
