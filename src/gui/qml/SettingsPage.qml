@@ -43,6 +43,7 @@ Item {
 
                 SerifHeading {
                     width: column.width
+                    height: lineHeight  // as in SettingsSectionHeading
                     text: "Settings"
                     size: 34
                 }
@@ -85,6 +86,7 @@ Item {
                     label: "Scan one folder"
                     description: "Instead of whole drives"
                     PushButton {
+                        width: Math.ceil(implicitWidth)  // whole pixels: a sharp frame
                         objectName: "folder"
                         label: "Choose folder…"
                         primary: false
@@ -222,6 +224,7 @@ Item {
                     label: "Look in"
                     description: page.s.lookIn
                     PushButton {
+                        width: Math.ceil(implicitWidth)  // whole pixels: a sharp frame
                         objectName: "add-folder"
                         label: "Add folder…"
                         primary: false
@@ -269,6 +272,7 @@ Item {
                     Row {
                         spacing: 8
                         PushButton {
+                            width: Math.ceil(implicitWidth)  // whole pixels: a sharp frame
                             objectName: "preview"
                             label: "Preview"
                             primary: false
@@ -276,6 +280,7 @@ Item {
                             onActivated: page.s.preview()
                         }
                         PushButton {
+                            width: Math.ceil(implicitWidth)  // whole pixels: a sharp frame
                             objectName: "run-now"
                             label: "Run now"
                             primary: true
@@ -299,8 +304,6 @@ Item {
                             color: App.theme.text
                         }
                         UiText {
-                            // An installer has no second name; its idle text follows the first.
-                            visible: modelData.name !== ""
                             Layout.alignment: Qt.AlignBottom
                             Layout.leftMargin: 8
                             text: modelData.name
@@ -414,6 +417,7 @@ Item {
                     label: "Updates"
                     description: page.s.updateDescription
                     PushButton {
+                        width: Math.ceil(implicitWidth)  // whole pixels: a sharp frame
                         visible: page.s.updateButton.id !== undefined
                         objectName: page.s.updateButton.id ?? ""
                         label: page.s.updateButton.label ?? ""
