@@ -219,6 +219,10 @@ TEST(SettingsPage, FrameIsOneScrollingColumnAtMost720Wide) {
     settle();
     EXPECT_EQ(column->width() + 64, 720);
     EXPECT_EQ(column->mapToScene(QPointF(0, 0)).x(), (1900 - 720) / 2 + 32);
+    window.window().resize(1901, 800);  // an odd width still centres on a whole pixel
+    settle();
+    const qreal x = column->mapToScene(QPointF(0, 0)).x();
+    EXPECT_EQ(x, std::round(x));
 }
 
 TEST(SettingsPage, AppearanceOptionsSaveTheModeAndFollowTheEffectiveTheme) {

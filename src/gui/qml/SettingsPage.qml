@@ -21,6 +21,7 @@ Item {
         contentWidth: width
         contentHeight: centre.height
         clip: true
+        pixelAligned: true  // a scrolled page keeps its hairlines sharp
         boundsBehavior: Flickable.StopAtBounds
         // A job can shorten the page (a preview dropped); keep the offset inside it.
         onContentHeightChanged: {
@@ -37,7 +38,7 @@ Item {
                 id: column
                 objectName: "settings-column"
                 width: Math.min(720, centre.width) - 64
-                x: (centre.width - width) / 2
+                x: Math.round((centre.width - width) / 2)  // hairlines on whole pixels
                 y: 32
                 spacing: 0
 
