@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QUrl>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -201,11 +202,27 @@ TEST(SettingsPage, FrameIsOneScrollingColumnAtMost720Wide) {
     EXPECT_EQ(column->width() + 64, 720);
     EXPECT_EQ(column->mapToScene(QPointF(0, 0)).x(), (1200 - 720) / 2 + 32);
     EXPECT_GT(page->property("contentHeight").toReal(), page->height());
+    // The title and the section headings are as tall as their 1.15 line height, not the
+    // serif font's taller natural line; the first heading's 2 px rule closes its block.
+    const QList<QQuickItem*> parts = column->childItems();
+    ASSERT_GE(parts.size(), 2);
+    EXPECT_EQ(parts[0]->height(), 39);                // 34 px "Settings"
+    EXPECT_EQ(parts[1]->height(), 48 + 28 + 12 + 2);  // "Appearance"
+    // The switches sit on whole pixels, so their edges stay sharp.
+    QQuickItem* box = window.wait_for(QStringLiteral("c-deps"));
+    ASSERT_NE(box, nullptr);
+    const QPointF switch_at = box->mapToScene(QPointF(0, 0));
+    EXPECT_EQ(switch_at.y(), std::round(switch_at.y()));
+    EXPECT_EQ(switch_at.x(), std::round(switch_at.x()));
 
     window.window().resize(1900, 800);
     settle();
     EXPECT_EQ(column->width() + 64, 720);
     EXPECT_EQ(column->mapToScene(QPointF(0, 0)).x(), (1900 - 720) / 2 + 32);
+    window.window().resize(1901, 800);  // an odd width still centres on a whole pixel
+    settle();
+    const qreal x = column->mapToScene(QPointF(0, 0)).x();
+    EXPECT_EQ(x, std::round(x));
 }
 
 TEST(SettingsPage, AppearanceOptionsSaveTheModeAndFollowTheEffectiveTheme) {
@@ -604,7 +621,8 @@ TEST(SettingsPage, WhileACheckRunsTheUpdatesRowHasNoButton) {
     write_settings_json("{\n  \"check_updates\": false\n}");
     LoopbackServer server;  // its end lets the held request go
     server.route("/update.json", Reply{200, "", true, Reply::Stall::BeforeHeaders});
-    const std::string restore = std::getenv("VORNIX_UPDATE_URL");
+    const char* old_url = std::getenv("VORNIX_UPDATE_URL");
+    const std::string restore = old_url != nullptr ? old_url : "";
     ::setenv("VORNIX_UPDATE_URL", server.url("/update.json").c_str(), 1);
     {
         OpenWindow window;

@@ -21,6 +21,7 @@ Item {
         contentWidth: width
         contentHeight: centre.height
         clip: true
+        pixelAligned: true  // a scrolled page keeps its hairlines sharp
         boundsBehavior: Flickable.StopAtBounds
         // A job can shorten the page (a preview dropped); keep the offset inside it.
         onContentHeightChanged: {
@@ -37,12 +38,13 @@ Item {
                 id: column
                 objectName: "settings-column"
                 width: Math.min(720, centre.width) - 64
-                x: (centre.width - width) / 2
+                x: Math.round((centre.width - width) / 2)  // hairlines on whole pixels
                 y: 32
                 spacing: 0
 
                 SerifHeading {
                     width: column.width
+                    height: lineHeight  // as in SettingsSectionHeading
                     text: "Settings"
                     size: 34
                 }
@@ -85,6 +87,7 @@ Item {
                     label: "Scan one folder"
                     description: "Instead of whole drives"
                     PushButton {
+                        width: Math.ceil(implicitWidth)  // whole pixels: a sharp frame
                         objectName: "folder"
                         label: "Choose folder…"
                         primary: false
@@ -222,6 +225,7 @@ Item {
                     label: "Look in"
                     description: page.s.lookIn
                     PushButton {
+                        width: Math.ceil(implicitWidth)  // whole pixels: a sharp frame
                         objectName: "add-folder"
                         label: "Add folder…"
                         primary: false
@@ -269,6 +273,7 @@ Item {
                     Row {
                         spacing: 8
                         PushButton {
+                            width: Math.ceil(implicitWidth)  // whole pixels: a sharp frame
                             objectName: "preview"
                             label: "Preview"
                             primary: false
@@ -276,6 +281,7 @@ Item {
                             onActivated: page.s.preview()
                         }
                         PushButton {
+                            width: Math.ceil(implicitWidth)  // whole pixels: a sharp frame
                             objectName: "run-now"
                             label: "Run now"
                             primary: true
@@ -299,8 +305,6 @@ Item {
                             color: App.theme.text
                         }
                         UiText {
-                            // An installer has no second name; its idle text follows the first.
-                            visible: modelData.name !== ""
                             Layout.alignment: Qt.AlignBottom
                             Layout.leftMargin: 8
                             text: modelData.name
@@ -414,6 +418,7 @@ Item {
                     label: "Updates"
                     description: page.s.updateDescription
                     PushButton {
+                        width: Math.ceil(implicitWidth)  // whole pixels: a sharp frame
                         visible: page.s.updateButton.id !== undefined
                         objectName: page.s.updateButton.id ?? ""
                         label: page.s.updateButton.label ?? ""

@@ -12,14 +12,16 @@ Item {
     property color descriptionColor: App.theme.textFaint
     default property alias control: controls.data
 
+    // Both sides sit on whole pixels, so hairlines and switch edges stay sharp.
+    readonly property real contentHeight: Math.ceil(Math.max(texts.implicitHeight,
+                                                             controls.implicitHeight))
+
     width: parent ? parent.width : 0
-    implicitHeight: Math.max(texts.implicitHeight, controls.implicitHeight) + 24 + 1
+    implicitHeight: contentHeight + 24 + 1
 
     ColumnLayout {
         id: texts
-        anchors.left: parent.left
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: -0.5
+        y: 12 + Math.round((row.contentHeight - implicitHeight) / 2)
         width: Math.max(0, row.width - (controls.implicitWidth > 0 ? controls.implicitWidth + 24 : 0))
         spacing: 0
 
@@ -41,8 +43,8 @@ Item {
 
     Row {
         id: controls
-        anchors.right: parent.right
-        anchors.verticalCenter: texts.verticalCenter
+        x: Math.round(row.width - implicitWidth)
+        y: 12 + Math.round((row.contentHeight - implicitHeight) / 2)
         spacing: 16
     }
 

@@ -125,14 +125,17 @@ void render(const QString& folder, const QString& theme) {
         window.wait_for(QStringLiteral("auto-scroll"));
         save(window, folder, theme + "-9a-settings");
 
+        scroll_page_to(window, QStringLiteral("master"), 80);
+        save(window, folder, theme + "-9b-settings-rules");
+
         click_on_page(window, QStringLiteral("preview"));
         wait_until([&] { return window.view().preview.has_value(); }, std::chrono::seconds(20));
         settle();
         scroll_page_to(window, QStringLiteral("preview"), 260);
-        save(window, folder, theme + "-9b-settings-auto-clean");
+        save(window, folder, theme + "-9c-settings-auto-clean");
 
         scroll_page_to(window, QStringLiteral("history-line-0"), 300);
-        save(window, folder, theme + "-9c-settings-history");
+        save(window, folder, theme + "-9d-settings-history");
     }
 }
 
