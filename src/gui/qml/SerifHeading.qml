@@ -6,4 +6,6 @@ UiText {
     font.family: "IBM Plex Serif"
     lineHeightMode: Text.FixedHeight
     lineHeight: Math.round(size * 1.15)
+    // Qt keeps the font's taller natural height when the fixed line height is smaller.
+    height: lineHeight
 }

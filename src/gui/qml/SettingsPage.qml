@@ -44,7 +44,6 @@ Item {
 
                 SerifHeading {
                     width: column.width
-                    height: lineHeight  // as in SettingsSectionHeading
                     text: "Settings"
                     size: 34
                 }

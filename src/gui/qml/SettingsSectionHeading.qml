@@ -14,8 +14,6 @@ Item {
         id: label
         y: 48
         width: heading.width
-        // The line height, not the font's taller natural one: Qt does not shrink one line to it.
-        height: lineHeight
         text: heading.title
         size: 24
     }
