@@ -51,10 +51,12 @@ Item {
         Flow {
             Layout.fillWidth: true
             Layout.topMargin: 4
-            spacing: 8
+            // The parts stand 8 px apart side by side; wrapped lines follow without a gap.
+            spacing: 0
             SerifHeading {
                 objectName: "detail-project"
                 size: 30
+                rightPadding: 8
                 text: pane.detail.project
                 visible: text.length > 0
                 width: Math.min(implicitWidth, parent.width)

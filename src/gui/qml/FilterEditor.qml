@@ -28,22 +28,37 @@ Rectangle {
         anchors.leftMargin: 24 + 190 + 24
         anchors.rightMargin: 24 + 190 + 24
 
-        // Two soft layers stand in for the panel's drop shadow.
-        Rectangle {
-            x: panel.x + 3
-            y: panel.y + 10
-            width: panel.width - 6
-            height: panel.height
-            radius: 12
-            color: Qt.rgba(0, 0, 0, 0.05)
-        }
-        Rectangle {
-            x: panel.x + 4
-            y: panel.y + 4
-            width: panel.width - 8
-            height: panel.height
-            radius: 12
-            color: Qt.rgba(0, 0, 0, 0.05)
+        // The panel's drop shadow, two soft layers. Only the shadows are wanted, so the shapes
+        // are drawn far to the left and their shadows thrown back under the panel.
+        Canvas {
+            readonly property int reach: 40
+            readonly property int away: 10000
+            x: panel.x - reach
+            y: panel.y - reach
+            width: panel.width + 2 * reach
+            height: panel.height + 2 * reach
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+            onPaint: {
+                const ctx = getContext("2d");
+                ctx.reset();
+                const layer = (spread, offsetY, blur) => {
+                    ctx.save();
+                    ctx.shadowColor = Qt.rgba(0, 0, 0, 0.1);
+                    ctx.shadowOffsetX = away;
+                    ctx.shadowOffsetY = offsetY;
+                    ctx.shadowBlur = blur;
+                    ctx.fillStyle = "black";
+                    ctx.beginPath();
+                    ctx.roundedRect(reach - spread - away, reach - spread,
+                                    panel.width + 2 * spread, panel.height + 2 * spread,
+                                    panel.radius, panel.radius);
+                    ctx.fill();
+                    ctx.restore();
+                };
+                layer(-3, 10, 15);
+                layer(-4, 4, 6);
+            }
         }
 
         Rectangle {

@@ -7,5 +7,5 @@ UiText {
     lineHeightMode: Text.FixedHeight
     lineHeight: Math.round(size * 1.15)
     // Qt keeps the font's taller natural height when the fixed line height is smaller.
-    height: lineHeight
+    height: Math.max(1, lineCount) * lineHeight
 }

@@ -122,8 +122,8 @@ class PortalWorld : public ::testing::Test {
 TEST_F(PortalWorld, ThePortalsColourSchemeAndItsChangesChooseLightOrDark) {
     stand_ins.scheme = 1;
     OpenWindow window;
-    ASSERT_TRUE(wait_until([&] { return window.view().dark; }));
-    EXPECT_TRUE(window.bridge().theme()->dark());
+    // The view takes the scheme at once; the window's areas follow with the next frame.
+    ASSERT_TRUE(wait_until([&] { return window.view().dark && window.bridge().theme()->dark(); }));
 
     QDBusMessage changed =
         QDBusMessage::createSignal(PORTAL_PATH, QStringLiteral("org.freedesktop.portal.Settings"),
