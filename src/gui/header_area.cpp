@@ -62,6 +62,7 @@ void HeaderArea::refresh(const Vornix& view, const Palette&) {
         entry.insert(QStringLiteral("editing"), chip.editing);
         entry.insert(QStringLiteral("typed"), chip.shows_typed);
         entry.insert(QStringLiteral("selected"), chip.value_selected);
+        entry.insert(QStringLiteral("removeMark"), qtext(chip.remove_mark));
         next.chips.push_back(entry);
     }
     if (replace(fields_, std::move(next))) Q_EMIT changed();

@@ -38,7 +38,7 @@ QHash<int, QByteArray> ResultListModel::roleNames() const {
         {static_cast<int>(ResultRole::Project), "project"},
         {static_cast<int>(ResultRole::Name), "name"},
         {static_cast<int>(ResultRole::Idle), "idle"},
-        {static_cast<int>(ResultRole::Kept), "kept"},
+        {static_cast<int>(ResultRole::KeptText), "keptText"},
         {static_cast<int>(ResultRole::Size), "size"},
         {static_cast<int>(ResultRole::GroupName), "groupName"},
         {static_cast<int>(ResultRole::GroupTone), "groupTone"},
@@ -114,8 +114,8 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
             case ResultRole::CheckState:
                 return static_cast<int>(header->check);
             case ResultRole::IsCursor:
-            case ResultRole::Kept:
                 return false;
+            case ResultRole::KeptText:
             case ResultRole::Project:
             case ResultRole::Name:
             case ResultRole::Idle:
@@ -149,8 +149,8 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
             return qtext(item.name);
         case ResultRole::Idle:
             return qtext(item.idle);
-        case ResultRole::Kept:
-            return item.kept;
+        case ResultRole::KeptText:
+            return qtext(item.kept_text);
         case ResultRole::Size:
             return qtext(item.size);
         case ResultRole::GroupName:

@@ -22,7 +22,7 @@ enum class ResultRole : int {
     Project,
     Name,
     Idle,
-    Kept,
+    KeptText,  // "· kept" on a kept item row, else empty
     Size,
     GroupName,  // headers: upper-case display name
     GroupTone,  // headers: 0 green, 1 yellow, 2 muted

@@ -25,7 +25,8 @@ QHash<int, QByteArray> SuggestionListModel::roleNames() const {
         {static_cast<int>(SuggestionRole::Criteria), "criteria"},
         {static_cast<int>(SuggestionRole::KindName), "kindName"},
         {static_cast<int>(SuggestionRole::Highlighted), "highlighted"},
-        {static_cast<int>(SuggestionRole::Current), "current"},
+        {static_cast<int>(SuggestionRole::CurrentText), "currentText"},
+        {static_cast<int>(SuggestionRole::EnterBadge), "enterBadge"},
         {static_cast<int>(SuggestionRole::CountText), "countText"},
         {static_cast<int>(SuggestionRole::SizeText), "sizeText"},
     };
@@ -63,8 +64,10 @@ QVariant SuggestionListModel::data(const QModelIndex& index, int role) const {
             return qtext(shown.kind_name);
         case SuggestionRole::Highlighted:
             return shown.highlighted;
-        case SuggestionRole::Current:
-            return shown.current;
+        case SuggestionRole::CurrentText:
+            return qtext(shown.current_text);
+        case SuggestionRole::EnterBadge:
+            return qtext(shown.enter_badge);
         case SuggestionRole::CountText:
             return qtext(shown.count_text);
         case SuggestionRole::SizeText:

@@ -16,7 +16,8 @@ enum class SuggestionRole : int {
     Criteria = Qt::UserRole + 1,
     KindName,
     Highlighted,
-    Current,
+    CurrentText,  // "current" on the edited chip's own value, else empty
+    EnterBadge,   // the enter key's badge on the highlighted row, else empty
     CountText,
     SizeText,
 };

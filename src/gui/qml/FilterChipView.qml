@@ -72,7 +72,7 @@ Rectangle {
             color: xArea.containsMouse ? App.theme.hover : "transparent"
             UiText {
                 anchors.centerIn: parent
-                text: "×"
+                text: chipView.chip.removeMark
                 color: xArea.containsMouse ? App.theme.text : App.theme.textFaint
             }
             MouseArea {

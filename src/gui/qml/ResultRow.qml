@@ -13,7 +13,7 @@ Item {
     required property string project
     required property string name
     required property string idle
-    required property bool kept
+    required property string keptText
     required property string size
     required property string groupName
     required property int groupTone
@@ -85,8 +85,8 @@ Item {
                 }
                 UiText {
                     Layout.minimumWidth: implicitWidth
-                    visible: row.kept
-                    text: "· kept"
+                    visible: text.length > 0
+                    text: row.keptText
                     size: 12
                     color: App.theme.textFaint
                 }

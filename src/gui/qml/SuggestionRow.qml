@@ -10,7 +10,8 @@ Rectangle {
     required property string criteria
     required property string kindName
     required property bool highlighted
-    required property bool current
+    required property string currentText
+    required property string enterBadge
     required property string countText
     required property string sizeText
 
@@ -56,8 +57,8 @@ Rectangle {
             }
         }
         UiText {
-            visible: row.current
-            text: "current"
+            visible: text.length > 0
+            text: row.currentText
             size: 12.5
             color: App.theme.textFaint
         }
@@ -77,10 +78,10 @@ Rectangle {
             Layout.preferredWidth: 24
             implicitHeight: 18
             KeyBadge {
-                visible: row.highlighted
+                visible: text.length > 0
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: "↵"
+                text: row.enterBadge
             }
         }
     }
