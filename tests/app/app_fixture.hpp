@@ -123,6 +123,16 @@ class AppTest : public ::testing::Test {
         return view;
     }
 
+    // A bare view whose scan runs with no workers: the test pushes the finds itself.
+    std::shared_ptr<Vornix> view_with_open_scan(ScanHandle& scan) {
+        auto view = bare_view();
+        scan = ScanHandle{std::make_shared<ScanState>(), std::make_shared<StopFlag>(false)};
+        view->scan = scan;
+        view->scanning = true;
+        view->scan_started = std::chrono::steady_clock::now();
+        return view;
+    }
+
     // Runs poll passes (the scheduled callbacks) until `done` holds or ten seconds pass.
     bool poll_until(Vornix& view, const std::function<bool()>& done) {
         (void)view;

@@ -28,10 +28,7 @@ class FrameContract : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        view = bare_view();
-        scan = ScanHandle{std::make_shared<ScanState>(), std::make_shared<StopFlag>(false)};
-        view->scan = scan;
-        view->scanning = true;
+        view = view_with_open_scan(scan);
         // What the window draws, and so what its elements capture, when it is told to redraw.
         shell->on_redraw = [this] {
             drawn_rows = view->list_rows;

@@ -17,11 +17,7 @@ class Poll : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        view = bare_view();
-        scan = ScanHandle{std::make_shared<ScanState>(), std::make_shared<StopFlag>(false)};
-        view->scan = scan;
-        view->scanning = true;
-        view->scan_started = std::chrono::steady_clock::now();
+        view = view_with_open_scan(scan);
     }
     void push(const ItemSpec& spec) { push_scan_item(*scan.state, scan_item(spec)); }
     void pass() {
