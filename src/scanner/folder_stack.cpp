@@ -1,0 +1,140 @@
+#include "scanner/folder_stack.hpp"
+
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+namespace vornix {
+
+namespace {
+
+constexpr int SUBFOLDER_FLAGS = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// Whether the system can refuse mount crossings while opening (it may be filtered away).
+std::atomic<bool> openat2_usable{true};
+
+int open_at(int parent_fd, const char* name) {
+    int fd;
+    do {
+        fd = ::openat(parent_fd, name, SUBFOLDER_FLAGS);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// Opens within the same mount without a status call; -1 with errno EXDEV at a mount point.
+int open_same_mount(int parent_fd, const char* name) {
+    open_how how{};
+    how.flags = SUBFOLDER_FLAGS;
+    how.resolve = RESOLVE_NO_XDEV | RESOLVE_NO_MAGICLINKS;
+    long fd;
+    do {
+        fd = ::syscall(SYS_openat2, parent_fd, name, &how, sizeof how);
+    } while (fd < 0 && errno == EINTR);
+    return static_cast<int>(fd);
+}
+
+}  // namespace
+
+std::optional<FolderId> folder_id(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::nullopt;
+    return FolderId{st.st_dev, st.st_ino};
+}
+
+DirReader open_subfolder(int parent_fd, const char* name, const dev_t* device) {
+    if (device == nullptr) return DirReader(open_at(parent_fd, name));
+    if (openat2_usable.load(std::memory_order_relaxed)) {
+        const int fd = open_same_mount(parent_fd, name);
+        if (fd >= 0) return DirReader(fd);
+        if (errno == ENOSYS || errno == EPERM) {
+            openat2_usable.store(false, std::memory_order_relaxed);
+        } else if (errno != EXDEV) {
+            return DirReader();
+        }
+    }
+    // A mount point, or no openat2: a bind mount of the same device still counts.
+    DirReader dir(open_at(parent_fd, name));
+    if (dir.is_open()) {
+        const std::optional<FolderId> id = folder_id(dir.fd());
+        if (!id || id->device != *device) dir.close();
+    }
+    return dir;
+}
+
+void FolderStack::push(DirReader dir, std::vector<std::string> subfolders, std::size_t level,
+                       std::size_t path_len) {
+    last_.close();
+    frames_.push_back({std::move(dir), {}, std::move(subfolders), 0, level, path_len});
+    if (frames_.size() > window_) {
+        Frame& old = frames_[frames_.size() - 1 - window_];
+        if (old.dir.is_open()) {
+            old.id = folder_id(old.dir.fd()).value_or(FolderId{});
+            old.dir.close();
+        }
+    }
+}
+
+void FolderStack::set_last(DirReader dir, std::size_t level) {
+    last_ = std::move(dir);
+    last_level_ = level;
+}
+
+// Climbs from the folder listed last, which lies below `frame`, through "..": a folder that
+// was moved meanwhile leads elsewhere, and its identity tells.
+bool FolderStack::reopen(Frame& frame) {
+    if (!last_.is_open() || last_level_ <= frame.level) return false;
+    DirReader at(::openat(last_.fd(), "..", SUBFOLDER_FLAGS));
+    for (std::size_t level = last_level_ - 1; at.is_open() && level > frame.level; --level) {
+        at = DirReader(::openat(at.fd(), "..", SUBFOLDER_FLAGS));
+    }
+    if (!at.is_open() || folder_id(at.fd()) != frame.id || frame.id == FolderId{}) return false;
+    frame.dir = std::move(at);
+    return true;
+}
+
+bool FolderStack::take(Taken& out) {
+    while (!frames_.empty()) {
+        Frame& top = frames_.back();
+        if (!top.dir.is_open() && !reopen(top)) {
+            frames_.pop_back();  // no longer reachable as the same folder
+            continue;
+        }
+        last_.close();
+        out.name = std::move(top.pending.back());
+        top.pending.pop_back();
+        out.level = top.level + 1;
+        out.parent_path_len = top.path_len;
+        out.dir = open_subfolder(top.dir.fd(), out.name.c_str(), device_);
+        if (top.remaining() == 0) {
+            set_last(std::move(top.dir), top.level);
+            frames_.pop_back();
+        }
+        return true;
+    }
+    return false;
+}
+
+bool FolderStack::give_away(Taken& out, bool bottom_only) {
+    if (frames_.empty()) return false;
+    const std::size_t index =
+        bottom_only || frames_.size() <= window_ ? 0 : frames_.size() - window_;
+    Frame& frame = frames_[index];
+    if (!frame.dir.is_open()) return false;
+    if (frames_.size() == 1 && frame.remaining() < 2) return false;  // keep work for this job
+    out.name = std::move(frame.pending[frame.first++]);
+    out.level = frame.level + 1;
+    out.parent_path_len = frame.path_len;
+    out.dir = open_subfolder(frame.dir.fd(), out.name.c_str(), device_);
+    if (frame.remaining() == 0) {
+        if (index + 1 == frames_.size()) set_last(std::move(frame.dir), frame.level);
+        frames_.erase(frames_.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    return true;
+}
+
+}  // namespace vornix

@@ -1,0 +1,80 @@
+#pragma once
+// The folders a depth-first job still has to take up, each reached through its parent's open
+// descriptor, never through a link. Only the top few folders stay open, so a job uses a small,
+// fixed number of descriptors however deep the tree is; a closed folder is opened again by
+// climbing back from below and is used only when it is still the same folder. Owned and used
+// by one job on one thread.
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "scanner/dir_reader.hpp"
+
+namespace vornix {
+
+struct FolderId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FolderId&) const = default;
+};
+
+std::optional<FolderId> folder_id(int fd);
+
+// Opens the subfolder `name` of an open folder without following a link. With `device`, a
+// subfolder on another device (a mount point) is not opened.
+DirReader open_subfolder(int parent_fd, const char* name, const dev_t* device);
+
+class FolderStack {
+  public:
+    // `window`: folders kept open; `device`: as for open_subfolder.
+    FolderStack(std::size_t window, const dev_t* device) : window_(window), device_(device) {}
+
+    bool empty() const { return frames_.empty(); }
+
+    // A listed folder and its subfolders in listing order; they are taken up last first.
+    // `level` counts folders below the job's first one; `path_len` is for the caller.
+    void push(DirReader dir, std::vector<std::string> subfolders, std::size_t level,
+              std::size_t path_len);
+
+    // The folder listed last, when it had no subfolders: the way back up starts there.
+    void set_last(DirReader dir, std::size_t level);
+
+    struct Taken {
+        DirReader dir;  // closed when the subfolder could not be opened
+        std::string name;
+        std::size_t level = 0;
+        std::size_t parent_path_len = 0;
+    };
+
+    // The next subfolder, depth-first, opened; false when nothing is left.
+    bool take(Taken& out);
+
+    // The subfolder this stack would take up last, from its lowest open folder (only from its
+    // first folder with `bottom_only`), opened; false when there is none to spare.
+    bool give_away(Taken& out, bool bottom_only);
+
+  private:
+    struct Frame {
+        DirReader dir;  // closed while outside the window
+        FolderId id;    // recorded when `dir` was closed
+        std::vector<std::string> pending;
+        std::size_t first = 0;  // pending[first..] remain; the ones before were given away
+        std::size_t level = 0;
+        std::size_t path_len = 0;
+        std::size_t remaining() const { return pending.size() - first; }
+    };
+
+    bool reopen(Frame& frame);
+
+    std::vector<Frame> frames_;
+    DirReader last_;
+    std::size_t last_level_ = 0;
+    std::size_t window_;
+    const dev_t* device_;
+};
+
+}  // namespace vornix
