@@ -219,14 +219,10 @@ TEST(ParallelWalk, PublishesWhatTheSerialWalkPublishesInItsOrder) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         TempDir tmp;
         TreeMaker(seed).make(tmp / "t", false);
-        auto w = serial(tmp / "t");
-        std::fprintf(stderr, "seed %u finds %zu scanned %lu\n", seed, w.items.size(),
-                     (unsigned long)w.folders_scanned);
+        for (const std::size_t helpers : {1u, 3u, 8u}) {
+            EXPECT_EQ(compare(tmp / "t", helpers), "") << helpers << " helpers";
+        }
     }
-    for (const std::size_t helpers : {1u, 3u, 8u}) {
-        EXPECT_EQ(compare(tmp / "t", helpers), "") << helpers << " helpers";
-    }
-}
 }
 
 TEST(ParallelWalk, UnreadableFoldersAreSkippedAlike) {
