@@ -1,0 +1,199 @@
+// Measurements and walks stay within a small number of descriptors however deep the tree, and a
+// measurement counts only what lies on the measured folder's device.
+
+#include <fcntl.h>
+#include <ftw.h>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "../scan_fixture.hpp"
+#include "scanner/scan_pool.hpp"
+#include "support/temp_tree.hpp"
+
+namespace vornix {
+namespace {
+
+using namespace vornix::test;
+
+constexpr int LEVELS = 10'000;
+
+// A comb `levels` deep below `base`: each level holds the next level "d" and a leaf folder "e"
+// with one file of 10 bytes. Made through descriptors: the paths are far longer than the
+// system takes.
+void make_comb(const std::string& base, int levels) {
+    int fd = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    for (int level = 0; level < levels; ++level) {
+        ASSERT_EQ(::mkdirat(fd, "d", 0755), 0);
+        ASSERT_EQ(::mkdirat(fd, "e", 0755), 0);
+        const int leaf = ::openat(fd, "e", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const int file = ::openat(leaf, "f", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_EQ(::ftruncate(file, 10), 0);
+        ::close(file);
+        ::close(leaf);
+        const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        fd = next;
+        ASSERT_GE(fd, 0);
+    }
+    ::close(fd);
+}
+
+int remove_entry(const char* path, const struct stat*, int, FTW*) {
+    return ::remove(path);
+}
+
+// Takes a deep chain of "d" folders apart from the top, moving each level up first, so that
+// no path ever gets long.
+void remove_chain(const std::string& base) {
+    const std::string top = base + "/d";
+    while (exists_no_follow(top)) {
+        DIR* dir = ::opendir(top.c_str());
+        ASSERT_NE(dir, nullptr);
+        std::vector<std::string> others;
+        bool deeper = false;
+        while (dirent* e = ::readdir(dir)) {
+            const std::string name = e->d_name;
+            if (name == "." || name == "..") continue;
+            if (name == "d") {
+                deeper = true;
+            } else {
+                others.push_back(top + "/" + name);
+            }
+        }
+        ::closedir(dir);
+        for (const std::string& other : others) {
+            ::nftw(other.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+        }
+        if (deeper) {
+            ASSERT_EQ(::rename((top + "/d").c_str(), (base + "/d.next").c_str()), 0);
+        }
+        ASSERT_EQ(::rmdir(top.c_str()), 0);
+        if (deeper) {
+            ASSERT_EQ(::rename((base + "/d.next").c_str(), top.c_str()), 0);
+        }
+    }
+}
+
+// Lowers the soft limit on open files for one test.
+class OpenFileLimit {
+  public:
+    explicit OpenFileLimit(rlim_t soft) {
+        ::getrlimit(RLIMIT_NOFILE, &old_);
+        rlimit lowered = old_;
+        lowered.rlim_cur = std::min(soft, old_.rlim_cur);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~OpenFileLimit() { ::setrlimit(RLIMIT_NOFILE, &old_); }
+
+  private:
+    rlimit old_{};
+};
+
+TEST(MeasureBounds, ATreeTenThousandLevelsDeepIsMeasuredWithFewDescriptors) {
+    TempDir tmp;
+    const std::string folder = tmp / "p/node_modules";
+    write_file(tmp / "p/package.json");
+    write_file(folder + "/big", 2 * MiB);
+    make_comb(folder, LEVELS);
+    {
+        const OpenFileLimit limit(256);
+        StopFlag stop{false};
+        const FolderSize alone = measure_folder(folder, stop);
+        EXPECT_EQ(alone.files, LEVELS + 1u);
+        EXPECT_EQ(alone.bytes, 2 * MiB + 10u * LEVELS);
+
+        const auto pool = ScanPool::start(8, 1);
+        const FolderSize shared = measure_folder(folder, stop, pool.get());
+        pool->leave();
+        EXPECT_EQ(shared.files, alone.files);
+        EXPECT_EQ(shared.bytes, alone.bytes);
+
+        const auto items = take_until_done(spawn_scan({tmp.path()}, false));
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].files, alone.files);
+        EXPECT_EQ(items[0].size, alone.bytes);
+    }
+    remove_chain(folder);
+}
+
+TEST(MeasureBounds, AFindDeeperThanTheLongestPathIsStillFound) {
+    TempDir tmp;
+    int fd = ::open(tmp.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int level = 0; level < 3'000; ++level) {
+        ASSERT_EQ(::mkdirat(fd, "d", 0755), 0);
+        const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        fd = next;
+    }
+    ASSERT_EQ(::mkdirat(fd, "node_modules", 0755), 0);
+    ::close(::openat(fd, "package.json", O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    const int file = ::openat(fd, "node_modules/x", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(::ftruncate(file, 2 * MiB), 0);
+    ::close(file);
+    ::close(fd);
+    {
+        const OpenFileLimit limit(256);
+        const auto items = take_until_done(spawn_scan({tmp.path()}, false));
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_GT(items[0].path.size(), 6'000u);
+        EXPECT_TRUE(items[0].path.ends_with("/d/d/node_modules"));
+        EXPECT_EQ(items[0].size, 2 * MiB);
+    }
+    remove_chain(tmp.path());
+}
+
+// A file system mounted for one test, taken away again at its end.
+class Mount {
+  public:
+    explicit Mount(const std::string& at) : at_(at) {
+        mkdirp(at);
+        mounted_ = ::mount("tmpfs", at.c_str(), "tmpfs", 0, "size=16m") == 0;
+        if (!mounted_) error_ = std::strerror(errno);
+    }
+    ~Mount() {
+        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    const std::string& error() const { return error_; }
+
+  private:
+    std::string at_;
+    bool mounted_ = false;
+    std::string error_;
+};
+
+TEST(MeasureBounds, WhatLiesOnAnotherDeviceIsNotCounted) {
+    TempDir tmp;
+    write_file(tmp / "p/package.json");
+    write_file(tmp / "p/node_modules/a.js", 2 * MiB);
+    const std::string inner = tmp / "p/node_modules/cache";
+    const Mount mount(inner);
+    if (!mount.mounted()) GTEST_SKIP() << "cannot mount a file system here: " << mount.error();
+    write_file(inner + "/blob", 3 * MiB);
+    write_file(inner + "/sub/blob", 5 * MiB);
+
+    StopFlag stop{false};
+    const FolderSize alone = measure_folder(tmp / "p/node_modules", stop);
+    EXPECT_EQ(alone.bytes, 2 * MiB);
+    EXPECT_EQ(alone.files, 1u);
+    const auto pool = ScanPool::start(4, 1);
+    EXPECT_EQ(measure_folder(tmp / "p/node_modules", stop, pool.get()).bytes, 2 * MiB);
+    pool->leave();
+    // The mounted folder measured by itself is its own device's.
+    EXPECT_EQ(measure_folder(inner, stop).bytes, 8 * MiB);
+
+    const auto items = take_until_done(spawn_scan({tmp.path()}, false));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].size, 2 * MiB);
+    EXPECT_EQ(items[0].files, 1u);
+}
+
+}  // namespace
+}  // namespace vornix
