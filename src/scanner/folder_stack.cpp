@@ -119,17 +119,28 @@ bool FolderStack::take(Taken& out) {
     return false;
 }
 
-bool FolderStack::give_away(Taken& out, bool bottom_only) {
+bool FolderStack::give_away(Gift& out, bool bottom_only) {
     if (frames_.empty()) return false;
     const std::size_t index =
         bottom_only || frames_.size() <= window_ ? 0 : frames_.size() - window_;
     Frame& frame = frames_[index];
     if (!frame.dir.is_open()) return false;
-    if (frames_.size() == 1 && frame.remaining() < 2) return false;  // keep work for this job
-    out.name = std::move(frame.pending[frame.first++]);
-    out.level = frame.level + 1;
-    out.parent_path_len = frame.path_len;
-    out.dir = open_subfolder(frame.dir.fd(), out.name.c_str(), device_);
+    // Keep work for this job: all of a lower folder may go, but not all of the only one.
+    const std::size_t left = frame.remaining();
+    const std::size_t count = frames_.size() == 1 ? left / 2 : (left + 1) / 2;
+    if (count == 0) return false;
+    int fd;
+    do {
+        fd = ::fcntl(frame.dir.fd(), F_DUPFD_CLOEXEC, 0);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    out.parent = DirReader(fd);
+    const auto begin = frame.pending.begin() + static_cast<std::ptrdiff_t>(frame.first);
+    out.names.assign(std::make_move_iterator(begin),
+                     std::make_move_iterator(begin + static_cast<std::ptrdiff_t>(count)));
+    frame.first += count;
+    out.level = frame.level;
+    out.path_len = frame.path_len;
     if (frame.remaining() == 0) {
         if (index + 1 == frames_.size()) set_last(std::move(frame.dir), frame.level);
         frames_.erase(frames_.begin() + static_cast<std::ptrdiff_t>(index));

@@ -53,9 +53,17 @@ class FolderStack {
     // The next subfolder, depth-first, opened; false when nothing is left.
     bool take(Taken& out);
 
-    // The subfolder this stack would take up last, from its lowest open folder (only from its
-    // first folder with `bottom_only`), opened; false when there is none to spare.
-    bool give_away(Taken& out, bool bottom_only);
+    // Folders to take up elsewhere: subfolders of one open folder, in listing order.
+    struct Gift {
+        DirReader parent;  // a descriptor of its own
+        std::vector<std::string> names;
+        std::size_t level = 0;  // the parent's
+        std::size_t path_len = 0;
+    };
+
+    // About half of the subfolders left in its lowest open folder (only in its first folder
+    // with `bottom_only`): the ones it would take up last. False when there is none to spare.
+    bool give_away(Gift& out, bool bottom_only);
 
   private:
     struct Frame {

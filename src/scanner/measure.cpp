@@ -30,18 +30,20 @@ struct Measurement {
     std::atomic<std::uint64_t> files{0};
 };
 
-void measure_part(Measurement& m, DirReader top);
+// A part of a measurement: one folder, or subfolders of one folder given away.
+void measure_part(Measurement& m, DirReader top, std::vector<std::string> given = {});
 
-// Hands one folder of this part to an idle thread.
+// Hands folders of this part to an idle thread.
 void give_away(Measurement& m, FolderStack& stack) {
-    FolderStack::Taken gift;
-    if (!stack.give_away(gift, false) || !gift.dir.is_open()) return;
-    const int fd = gift.dir.fd();
-    (void)gift.dir.release();  // the task adopts it
-    m.pool->submit(m.group, [&m, fd] { measure_part(m, DirReader(fd)); });
+    FolderStack::Gift gift;
+    if (!stack.give_away(gift, false)) return;
+    const int fd = gift.parent.release();  // the task adopts it
+    m.pool->submit(m.group, [&m, fd, names = std::move(gift.names)]() mutable {
+        measure_part(m, DirReader(fd), std::move(names));
+    });
 }
 
-void measure_part(Measurement& m, DirReader top) {
+void measure_part(Measurement& m, DirReader top, std::vector<std::string> given) {
     FolderSize sums;
     FolderStack stack(MEASURE_WINDOW, &m.device);
     const auto list = [&](DirReader dir, std::size_t level) {
@@ -73,7 +75,11 @@ void measure_part(Measurement& m, DirReader top) {
     };
 
     if (!m.stop.load(std::memory_order_relaxed)) {
-        list(std::move(top), 0);
+        if (given.empty()) {
+            list(std::move(top), 0);
+        } else {
+            stack.push(std::move(top), std::move(given), 0, 0);
+        }
         FolderStack::Taken next;
         for (;;) {
             if (m.pool != nullptr && m.pool->wants_work(m.group)) give_away(m, stack);

@@ -116,10 +116,16 @@ class WalkJob {
     WalkJob(RootWalk& walk, FindOrder::SegmentRef segment)
         : walk_(walk), segment_(segment), stack_(WALK_WINDOW, nullptr) {}
 
-    void run(DirReader folder, Path path) {
+    // `given` empty: walks `folder`; else the given subfolders of it, as if it had been
+    // listed with only them.
+    void run(DirReader folder, Path path, std::vector<std::string> given = {}) {
         if (!walk_.stop.load(std::memory_order_relaxed) && folder.is_open()) {
             path_ = std::move(path);
-            visit(std::move(folder), 0);
+            if (given.empty()) {
+                visit(std::move(folder), 0);
+            } else {
+                stack_.push(std::move(folder), std::move(given), 0, path_.size());
+            }
             FolderStack::Taken next;
             for (;;) {
                 if (walk_.pool != nullptr && walk_.pool->wants_work(walk_.group)) give_away();
@@ -134,17 +140,18 @@ class WalkJob {
     }
 
   private:
-    // The folder this part would take up last goes to an idle thread; its finds come after
-    // everything else of this part, so its segment follows this one.
+    // The folders this part would take up last go to an idle thread; their finds come after
+    // everything else of this part, so their segment follows this one.
     void give_away() {
-        FolderStack::Taken gift;
-        if (!stack_.give_away(gift, true) || !gift.dir.is_open()) return;
-        Path path = join_path(std::string_view(path_).substr(0, gift.parent_path_len), gift.name);
+        FolderStack::Gift gift;
+        if (!stack_.give_away(gift, true)) return;
+        Path path = path_.substr(0, gift.path_len);
         const FindOrder::SegmentRef segment = walk_.order.insert_after(segment_);
-        const int fd = gift.dir.release();  // the task adopts it
+        const int fd = gift.parent.release();  // the task adopts it
         RootWalk& walk = walk_;
-        walk_.pool->submit(walk_.group, [&walk, segment, fd, path = std::move(path)]() mutable {
-            WalkJob(walk, segment).run(DirReader(fd), std::move(path));
+        walk_.pool->submit(walk_.group, [&walk, segment, fd, path = std::move(path),
+                                         names = std::move(gift.names)]() mutable {
+            WalkJob(walk, segment).run(DirReader(fd), std::move(path), std::move(names));
         });
     }
 
