@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <atomic>
 #include <optional>
@@ -59,13 +60,19 @@ void measure_part(Measurement& m, DirReader top, std::vector<std::string> given)
                 case EntryKind::Other:
                     break;
             }
-            struct stat st {};
-            // A file mounted over this one belongs to another device.
-            if (::fstatat(dir.fd(), name.data(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                st.st_dev == m.device) {
-                sums.bytes += static_cast<std::uint64_t>(st.st_size);
-                sums.files += 1;
+            struct statx st {};
+            if (::statx(dir.fd(), name.data(), AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_SIZE,
+                        &st) != 0) {
+                return;
             }
+            // A file mounted here from another device. Only mount points are asked for their
+            // device: on some file systems a file's device differs from its folder's.
+            if ((st.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0 &&
+                ::makedev(st.stx_dev_major, st.stx_dev_minor) != m.device) {
+                return;
+            }
+            sums.bytes += st.stx_size;
+            sums.files += 1;
         });
         if (subfolders.empty()) {
             stack.set_last(std::move(dir), level);

@@ -149,12 +149,18 @@ TEST(MeasureBounds, AFindDeeperThanTheLongestPathIsStillFound) {
     remove_chain(tmp.path());
 }
 
-// A file system mounted for one test, taken away again at its end.
+// A file system (or, with `bind_from`, one file) mounted for one test, taken away again at
+// its end.
 class Mount {
   public:
-    explicit Mount(const std::string& at) : at_(at) {
-        mkdirp(at);
-        mounted_ = ::mount("tmpfs", at.c_str(), "tmpfs", 0, "size=16m") == 0;
+    explicit Mount(const std::string& at, const char* bind_from = nullptr) : at_(at) {
+        if (bind_from == nullptr) {
+            mkdirp(at);
+            mounted_ = ::mount("tmpfs", at.c_str(), "tmpfs", 0, "size=16m") == 0;
+        } else {
+            write_file(at);
+            mounted_ = ::mount(bind_from, at.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        }
         if (!mounted_) error_ = std::strerror(errno);
     }
     ~Mount() {
@@ -178,6 +184,9 @@ TEST(MeasureBounds, WhatLiesOnAnotherDeviceIsNotCounted) {
     if (!mount.mounted()) GTEST_SKIP() << "cannot mount a file system here: " << mount.error();
     write_file(inner + "/blob", 3 * MiB);
     write_file(inner + "/sub/blob", 5 * MiB);
+    // One file of the other device mounted over a file of the leftover.
+    const Mount file_mount(tmp / "p/node_modules/over.js", (inner + "/blob").c_str());
+    ASSERT_TRUE(file_mount.mounted()) << file_mount.error();
 
     StopFlag stop{false};
     const FolderSize alone = measure_folder(tmp / "p/node_modules", stop);
