@@ -1,6 +1,7 @@
 #include "scanner/scan_pool.hpp"
 
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <system_error>
@@ -12,6 +13,10 @@ namespace {
 
 // Every running job keeps a few folders open; this bounds the threads and so the descriptors.
 constexpr std::size_t MAX_HELPERS = 15;
+
+// Descriptors one thread may hold at once: a walking job's folders and a measuring job's, each
+// with the folder being listed and the one to climb back from, and a gift waiting in the queue.
+constexpr rlim_t DESCRIPTORS_PER_THREAD = 24;
 
 }  // namespace
 
@@ -36,7 +41,14 @@ std::size_t ScanPool::helpers_for_this_machine() {
     } else {
         processors = std::thread::hardware_concurrency();
     }
-    return std::min(processors > 1 ? processors - 1 : 0, MAX_HELPERS);
+    std::size_t helpers = std::min(processors > 1 ? processors - 1 : 0, MAX_HELPERS);
+    // Half the open-file limit is left to the rest of the process.
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        const rlim_t threads = limit.rlim_cur / 2 / DESCRIPTORS_PER_THREAD;
+        helpers = std::min<std::size_t>(helpers, threads > 1 ? threads - 1 : 0);
+    }
+    return helpers;
 }
 
 void ScanPool::update_hunger() {

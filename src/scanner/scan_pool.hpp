@@ -38,7 +38,8 @@ class ScanPool {
     static std::shared_ptr<ScanPool> start(std::size_t helpers, std::size_t sources);
 
     // Helpers for a scan on this machine: one per processor this process may run on, less the
-    // worker itself, within a bound that keeps the scan's open descriptors few.
+    // worker itself, within a bound that keeps the scan's open descriptors few and well inside
+    // the process's limit.
     static std::size_t helpers_for_this_machine();
 
     // Whether a job of `group` should give work away now. Any thread; no lock.
