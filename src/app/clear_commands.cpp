@@ -53,7 +53,7 @@ void on_clear(Vornix& view) {
 void start_clear_job(Vornix& view) {
     std::vector<ClearPair> pairs;
     for (const ViewItem& item : view.items) {
-        if (item.checked) pairs.push_back({item.item.path, item.item.size});
+        if (item.checked) pairs.push_back({item.item.path, item.item.size, item.item.identity});
     }
     view.operation_label = "Clearing " + std::to_string(pairs.size()) + " items…";
     view.status.reset();

@@ -8,10 +8,10 @@
 namespace vornix {
 
 Cleared clear_job(const std::vector<ClearPair>& pairs, bool permanent) {
-    std::vector<std::string> paths;
-    paths.reserve(pairs.size());
-    for (const ClearPair& pair : pairs) paths.push_back(pair.path);
-    std::vector<ClearResult> results = clear_paths(paths, permanent);
+    std::vector<ClearTarget> targets;
+    targets.reserve(pairs.size());
+    for (const ClearPair& pair : pairs) targets.push_back({pair.path, pair.identity});
+    std::vector<ClearResult> results = clear_paths(targets, permanent);
 
     Cleared event;
     for (std::size_t i = 0; i < results.size() && i < pairs.size(); ++i) {

@@ -6,19 +6,22 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/job_queue.hpp"
+#include "scanner/scan_item.hpp"
 #include "store/settings.hpp"
 #include "update/update_check.hpp"
 
 namespace vornix {
 
-// One item to clear, with the size it had when it was found.
+// One item to clear, with the size and identity it had when it was found.
 struct ClearPair {
     std::string path;
     std::uint64_t size = 0;
+    std::optional<FileIdentity> identity;
 };
 
 // Clears the paths in order; a path counts as cleared exactly when its result has no error.

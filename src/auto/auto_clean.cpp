@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <unordered_set>
 
 #include "scanner/clearer.hpp"
 #include "scanner/scan_state.hpp"
@@ -26,6 +27,17 @@ bool category_switched_on(const Settings& settings, Category category) {
             return false;
     }
     return false;
+}
+
+// The same text for every spelling of one path: its components joined by "/". Names hold no
+// "/", so two paths share a key exactly when they have the same components.
+std::string component_key(std::string_view path) {
+    std::string key;
+    for (const std::string_view component : path_components(path)) {
+        key += component;
+        key += '/';
+    }
+    return key;
 }
 
 std::uint64_t seconds_since_epoch_or_zero() {
@@ -53,7 +65,12 @@ bool auto_clean_allows(const Settings& settings, const ScanItem& item) {
 
 std::vector<ScanItem> select_auto_clean_items(const Settings& settings,
                                               std::vector<ScanItem> finds) {
-    std::erase_if(finds, [&](const ScanItem& item) { return !auto_clean_allows(settings, item); });
+    // Overlapping roots ("W", "W/", "W/./p") find the same folder more than once; its second
+    // clear would fail though nothing went wrong.
+    std::unordered_set<std::string> seen;
+    std::erase_if(finds, [&](const ScanItem& item) {
+        return !auto_clean_allows(settings, item) || !seen.insert(component_key(item.path)).second;
+    });
     sort_items_by_size(finds);
     return finds;
 }
@@ -79,10 +96,10 @@ Run run_auto_clean(const Settings& settings, bool scheduled) {
     run.scheduled = scheduled;
 
     const std::vector<ScanItem> selected = collect_auto_clean_items(settings);
-    std::vector<std::string> paths;
-    paths.reserve(selected.size());
-    for (const ScanItem& item : selected) paths.push_back(item.path);
-    const std::vector<ClearResult> results = clear_paths(paths, settings.permanent);
+    std::vector<ClearTarget> targets;
+    targets.reserve(selected.size());
+    for (const ScanItem& item : selected) targets.push_back({item.path, item.identity});
+    const std::vector<ClearResult> results = clear_paths(targets, settings.permanent);
 
     for (std::size_t i = 0; i < results.size() && i < selected.size(); ++i) {
         if (results[i].error) {

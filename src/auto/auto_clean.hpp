@@ -31,7 +31,8 @@ AutoCleanScanPlan auto_clean_scan_plan(const Settings& settings, const std::vect
 // `review`, a known age of at least `days`, and not under a kept path (component-wise).
 bool auto_clean_allows(const Settings& settings, const ScanItem& item);
 
-// Keeps the allowed finds and sorts them by size, largest first, equal sizes in their order.
+// Keeps the allowed finds, each path once (compared by component; the first find stays), and
+// sorts them by size, largest first, equal sizes in their order.
 std::vector<ScanItem> select_auto_clean_items(const Settings& settings,
                                               std::vector<ScanItem> finds);
 

@@ -41,22 +41,33 @@ bool auto_clean_due(const std::vector<Run>& history, std::optional<std::uint64_t
     return gap >= AUTO_CLEAN_MIN_GAP;
 }
 
-int run_headless_auto_clean(const std::vector<std::string>& args, std::FILE* out) {
+std::string auto_clean_lock_failure_line(std::string_view reason) {
+    return "auto-clean: nothing cleared, the run lock could not be taken (" + std::string(reason) +
+           ")\n";
+}
+
+int run_headless_auto_clean(const std::vector<std::string>& args, std::FILE* out, std::FILE* err) {
     const bool force = std::find(args.begin(), args.end(), "--force") != args.end();
     const Settings settings = load_settings();
     if (!settings.enabled && !force) return 0;
 
     // Held until the run is recorded, so that a second run started meanwhile stays out and one
-    // started afterwards sees this run in the history. Without a usable lock file the run goes
-    // ahead as it would without the lock.
+    // started afterwards sees this run in the history. A run that cannot be kept apart from
+    // others clears nothing: two at once would lose one's record.
+    const std::optional<Path> lock_path = app_file(AUTO_CLEAN_LOCK_FILE_NAME);
     RunLock lock;
-    if (const std::optional<Path> path = app_file(AUTO_CLEAN_LOCK_FILE_NAME)) {
-        switch (lock.try_lock(*path)) {
-            case LockOutcome::Acquired:
-            case LockOutcome::Unavailable:
-                break;
-            case LockOutcome::Busy:
-                return 0;
+    const LockAttempt attempt = lock_path ? lock.try_lock(*lock_path)
+                                          : LockAttempt{LockOutcome::Unavailable, "no home folder"};
+    switch (attempt.outcome) {
+        case LockOutcome::Acquired:
+            break;
+        case LockOutcome::Busy:
+            return 0;
+        case LockOutcome::Unavailable: {
+            const std::string line = auto_clean_lock_failure_line(attempt.error);
+            std::fwrite(line.data(), 1, line.size(), err);
+            std::fflush(err);
+            return 0;
         }
     }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/history.hpp"
@@ -21,8 +22,13 @@ std::string auto_clean_summary_line(const Run& run);
 // earlier): judged by the newest scheduled run only.
 bool auto_clean_due(const std::vector<Run>& history, std::optional<std::uint64_t> now);
 
+// The one line on standard error when no run lock can be taken, with the reason.
+std::string auto_clean_lock_failure_line(std::string_view reason);
+
 // The whole mode; `args` are the arguments after the program's path. Prints the summary line
-// to `out` when a run happened and returns the exit status (always 0).
-int run_headless_auto_clean(const std::vector<std::string>& args, std::FILE* out);
+// to `out` when a run happened, or to `err` why it could not run, and returns the exit status
+// (always 0).
+int run_headless_auto_clean(const std::vector<std::string>& args, std::FILE* out,
+                            std::FILE* err = stderr);
 
 }  // namespace vornix

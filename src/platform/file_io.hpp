@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing small files whole. Any thread may call.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,10 @@
 
 namespace vornix {
 
-// The file's bytes; absent when it cannot be opened or read to its end.
-std::optional<std::string> read_whole_file(const Path& path);
+// The bytes of the regular file at `path` (a link to one is followed); absent when it is
+// anything else (a pipe, a device, a folder), holds more than `limit` bytes, or cannot be
+// opened or read to its end. Never waits for a writer.
+std::optional<std::string> read_regular_file(const Path& path, std::size_t limit);
 
 // Creates or truncates the file and writes `bytes`; the error is the system's text.
 Status write_whole_file(const Path& path, std::string_view bytes);

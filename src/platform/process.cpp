@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "common/os_error.hpp"
+#include "platform/file_system.hpp"
 
 extern char** environ;
 
@@ -62,10 +63,20 @@ void drain(int out_fd, int err_fd, std::string& out, std::string& err) {
     }
 }
 
+// A program name or argument holding NUL would reach the program cut short.
+Status check_command(const std::string& program, const std::vector<std::string>& arguments) {
+    if (Status usable = check_system_path(program); !usable) return usable;
+    for (const auto& a : arguments) {
+        if (Status usable = check_system_path(a); !usable) return usable;
+    }
+    return {};
+}
+
 }  // namespace
 
 Result<ProcessOutput> run_process(const std::string& program,
                                   const std::vector<std::string>& arguments) {
+    if (Status usable = check_command(program, arguments); !usable) return Error{usable.error()};
     int out_pipe[2], err_pipe[2];
     if (pipe2(out_pipe, O_CLOEXEC) != 0) return Error{last_os_error_text()};
     if (pipe2(err_pipe, O_CLOEXEC) != 0) {
@@ -106,6 +117,7 @@ Result<ProcessOutput> run_process(const std::string& program,
 
 Result<std::optional<int>> run_attached(const std::string& program,
                                         const std::vector<std::string>& arguments) {
+    if (Status usable = check_command(program, arguments); !usable) return Error{usable.error()};
     FileActions actions;
     posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
     auto argv = make_argv(program, arguments);
@@ -122,6 +134,7 @@ Result<std::optional<int>> run_attached(const std::string& program,
 }
 
 Status spawn_detached(const std::string& program, const std::vector<std::string>& arguments) {
+    if (Status usable = check_command(program, arguments); !usable) return usable;
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     // Its own session, so that it outlives the program that started it.

@@ -2,9 +2,12 @@
 
 #include <gio/gio.h>
 
+#include "platform/file_system.hpp"
+
 namespace vornix {
 
 Status move_to_trash(const std::string& path) {
+    if (Status usable = check_system_path(path); !usable) return usable;
     GFile* file = g_file_new_for_path(path.c_str());
     GError* error = nullptr;
     const gboolean moved = g_file_trash(file, nullptr, &error);

@@ -7,103 +7,127 @@
 #include <cerrno>
 
 #include "common/os_error.hpp"
-#include "common/path.hpp"
+#include "platform/file_system.hpp"
 #include "platform/trash.hpp"
-#include "scanner/dir_reader.hpp"
+#include "scanner/clear_tree.hpp"
 
 namespace vornix {
 
 namespace {
 
-bool is_folder(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
+// The folder that holds the item, opened following links (a scan root may be reached through
+// one), and the item's name in it. Everything after this is relative to that folder, so the
+// path is looked up once.
+struct Holder {
+    UniqueFd fd;
+    std::string name;
+};
 
-// Removes everything inside an open folder; 0 or the first errno.
-int remove_contents(const DirReader& dir) {
-    std::vector<std::pair<std::string, EntryKind>> entries;
-    dir.for_each([&](std::string_view name, EntryKind kind) { entries.emplace_back(name, kind); });
-    for (const auto& [name, kind] : entries) {
-        if (kind == EntryKind::Folder) {
-            DirReader child(dir.fd(), name.c_str());
-            if (!child.is_open()) return errno;
-            if (const int error = remove_contents(child); error != 0) return error;
-            if (::unlinkat(dir.fd(), name.c_str(), AT_REMOVEDIR) != 0) return errno;
-        } else if (::unlinkat(dir.fd(), name.c_str(), 0) != 0) {
-            return errno;
-        }
+Result<Holder> open_holder(const Path& path) {
+    std::string_view rest = path;
+    while (rest.size() > 1 && rest.back() == '/') rest.remove_suffix(1);
+    const std::size_t slash = rest.rfind('/');
+    std::string name(slash == std::string_view::npos ? rest : rest.substr(slash + 1));
+    const Path folder = slash == std::string_view::npos ? Path(".")
+                        : slash == 0                    ? Path("/")
+                                                        : Path(rest.substr(0, slash));
+    // A find is always a name inside a folder.
+    if (name.empty() || name == "." || name == ".." || name == "/") {
+        return Error{std::string(ITEM_CHANGED_TEXT)};
     }
-    return 0;
+    Result<UniqueFd> fd = open_path(folder, O_PATH | O_DIRECTORY);
+    if (!fd) return Error{fd.error()};
+    return Holder{std::move(*fd), std::move(name)};
 }
 
-// Removes a folder tree; a link given as the tree is removed itself. 0 or the first errno.
-int remove_tree(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return errno;
-    if (!S_ISDIR(st.st_mode)) return ::unlink(path.c_str()) == 0 ? 0 : errno;
-    {
-        DirReader dir(path, false);
-        if (!dir.is_open()) return errno;
-        if (const int error = remove_contents(dir); error != 0) return error;
+struct Failure {
+    std::string text;
+    bool retry_may_help = false;  // the system refused something, which write bits may change
+};
+
+Failure system_failure() {
+    return {last_os_error_text(), true};
+}
+
+// Removes the folder `holder.name` when it is still the object `expected` and lies on the
+// file system of the folder that holds it.
+std::optional<Failure> remove_folder(const Holder& holder, const FileIdentity& expected) {
+    UniqueFd fd(::openat(holder.fd.get(), holder.name.c_str(),
+                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.is_open()) return system_failure();
+    const std::optional<FolderPlace> place = folder_place(fd.get(), "");
+    if (!place) return system_failure();
+    if (place->identity != expected) return Failure{std::string(ITEM_CHANGED_TEXT)};
+    const std::optional<FolderPlace> above = folder_place(holder.fd.get(), "");
+    if (!above) return system_failure();
+    if (!place->same_file_system(*above)) return Failure{std::string(MOUNT_POINT_TEXT)};
+
+    if (std::optional<std::string> text = remove_folder_contents(fd.get(), *place)) {
+        const bool from_system = *text != MOUNT_INSIDE_TEXT && *text != FOLDER_MOVED_TEXT;
+        return Failure{std::move(*text), from_system};
     }
-    return ::rmdir(path.c_str()) == 0 ? 0 : errno;
-}
-
-// Gives every file in the tree that has no write bit at all the three write bits; folders and
-// links keep their modes. A link given as the tree is not entered: the retry removes only the
-// link, so the files it points to are none of its business. Failures are ignored: the retry
-// reports what still stands.
-void make_files_writable(const std::string& top) {
-    std::vector<std::string> stack{top};
-    while (!stack.empty()) {
-        const std::string folder = std::move(stack.back());
-        stack.pop_back();
-        DirReader dir(folder, false);
-        if (!dir.is_open()) continue;
-        dir.for_each([&](std::string_view name, EntryKind kind) {
-            switch (kind) {
-                case EntryKind::Unknown:
-                case EntryKind::Link:
-                    return;
-                case EntryKind::Folder:
-                    stack.push_back(join_path(folder, name));
-                    return;
-                case EntryKind::Other:
-                    break;
-            }
-            struct stat st {};
-            if (::fstatat(dir.fd(), name.data(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
-            if ((st.st_mode & 0222) != 0) return;
-            ::fchmodat(dir.fd(), name.data(), (st.st_mode & 07777) | 0222, 0);
-        });
+    fd.reset();
+    if (::unlinkat(holder.fd.get(), holder.name.c_str(), AT_REMOVEDIR) != 0) {
+        return system_failure();
     }
+    return std::nullopt;
 }
 
-std::optional<std::string> delete_permanently(const std::string& path) {
-    const bool folder = is_folder(path);
-    const int first = folder ? remove_tree(path) : (::unlink(path.c_str()) == 0 ? 0 : errno);
-    if (first == 0) return std::nullopt;
-    if (!is_folder(path)) return os_error_text(first);
-    make_files_writable(path);
-    const int second = remove_tree(path);
-    if (second == 0) return std::nullopt;
-    return os_error_text(second);
+// Gives the files of the folder `holder.name` write bits, when it is still the object
+// `expected`; any failure is the retry's to report.
+void unlock_folder(const Holder& holder, const FileIdentity& expected) {
+    UniqueFd fd(::openat(holder.fd.get(), holder.name.c_str(),
+                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.is_open()) return;
+    const std::optional<FolderPlace> place = folder_place(fd.get(), "");
+    if (!place || place->identity != expected) return;
+    make_files_writable(fd.get(), *place);
+}
+
+std::optional<std::string> delete_permanently(const Holder& holder, const struct stat& found) {
+    if (!S_ISDIR(found.st_mode)) {
+        if (::unlinkat(holder.fd.get(), holder.name.c_str(), 0) == 0) return std::nullopt;
+        return last_os_error_text();
+    }
+    const FileIdentity identity = file_identity(found);
+    const std::optional<Failure> first = remove_folder(holder, identity);
+    if (!first) return std::nullopt;
+    if (!first->retry_may_help) return first->text;
+    // Retried only while the same folder still stands there.
+    struct stat again {};
+    if (::fstatat(holder.fd.get(), holder.name.c_str(), &again, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISDIR(again.st_mode) || file_identity(again) != identity) {
+        return first->text;
+    }
+    unlock_folder(holder, identity);
+    const std::optional<Failure> second = remove_folder(holder, identity);
+    if (!second) return std::nullopt;
+    return second->text;
+}
+
+std::optional<std::string> clear_target(const ClearTarget& target, bool permanent) {
+    if (Status usable = check_system_path(target.path); !usable) return usable.error();
+    Result<Holder> holder = open_holder(target.path);
+    if (!holder) return holder.error();
+    struct stat found {};
+    if (::fstatat(holder->fd.get(), holder->name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
+        return last_os_error_text();
+    }
+    if (!target.identity || file_identity(found) != *target.identity) {
+        return std::string(ITEM_CHANGED_TEXT);
+    }
+    if (permanent) return delete_permanently(*holder, found);
+    if (Status moved = move_to_trash(target.path); !moved) return moved.error();
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::vector<ClearResult> clear_paths(const std::vector<std::string>& paths, bool permanent) {
+std::vector<ClearResult> clear_paths(const std::vector<ClearTarget>& targets, bool permanent) {
     std::vector<ClearResult> results;
-    results.reserve(paths.size());
-    for (const std::string& path : paths) {
-        ClearResult result{path, std::nullopt};
-        if (permanent) {
-            result.error = delete_permanently(path);
-        } else if (Status moved = move_to_trash(path); !moved) {
-            result.error = moved.error();
-        }
-        results.push_back(std::move(result));
+    results.reserve(targets.size());
+    for (const ClearTarget& target : targets) {
+        results.push_back({target.path, clear_target(target, permanent)});
     }
     return results;
 }

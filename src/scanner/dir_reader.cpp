@@ -6,13 +6,14 @@
 
 #include <cerrno>
 
+#include "platform/file_system.hpp"
+
 namespace vornix {
 
 DirReader::DirReader(const std::string& path, bool follow_link) {
-    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (follow_link ? 0 : O_NOFOLLOW);
-    do {
-        fd_ = ::open(path.c_str(), flags);
-    } while (fd_ < 0 && errno == EINTR);
+    // Through the platform, which refuses a path holding NUL instead of listing a shorter one.
+    const int flags = O_RDONLY | O_DIRECTORY | (follow_link ? 0 : O_NOFOLLOW);
+    if (Result<UniqueFd> fd = open_path(path, flags)) fd_ = fd->release();
 }
 
 DirReader::DirReader(int parent_fd, const char* name) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/text.hpp"
+#include "platform/file_system.hpp"
 #include "platform/home.hpp"
 #include "scanner/dir_reader.hpp"
 #include "scanner/leftover_rules.hpp"
@@ -96,6 +97,8 @@ ScanItem cache_find(const Candidate& candidate, const FolderSize& size) {
     item.review = candidate.row->review;
     item.suggested = !candidate.row->review;
     item.category = Category::Global;
+    if (const auto found = path_status_no_follow(candidate.path))
+        item.identity = file_identity(*found);
     return item;
 }
 
@@ -144,6 +147,7 @@ void publish_installers(const Path& folder, ScanState& state) {
         item.size = static_cast<std::uint64_t>(st.st_size);
         item.files = 1;
         item.category = Category::Installer;
+        item.identity = file_identity(st);
         push_scan_item(state, std::move(item));
     });
 }

@@ -2,6 +2,10 @@
 
 namespace vornix {
 
+FileIdentity file_identity(const struct stat& status) {
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
 std::string_view category_word(Category category) {
     switch (category) {
         case Category::Deps:

@@ -1,6 +1,8 @@
 #pragma once
 // One find of a scan. Produced by the scan workers; copied freely by readers.
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +18,18 @@ enum class Category { Deps, Build, Cache, Global, Installer };
 // "DEPS", "BUILD", "CACHE", "GLOBAL" or "INSTALLER".
 std::string_view category_word(Category category);
 
+// Which object a path led to: its device and inode, read without following a link (a link is
+// what a clear removes, not its target). Taken when the find is made, so that the clear can
+// tell whether the path still leads there.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity file_identity(const struct stat& status);
+
 struct ScanItem {
     std::optional<std::uint64_t> idle_days;  // absent for global caches and unknown ages
     Path path;                               // root joined with names; never resolved
@@ -27,6 +41,7 @@ struct ScanItem {
     bool review = false;  // check before clearing: never suggested, never auto-cleaned
     bool suggested = false;
     Category category = Category::Deps;
+    std::optional<FileIdentity> identity;  // absent when it could not be read
 };
 
 }  // namespace vornix

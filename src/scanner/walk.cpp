@@ -258,8 +258,11 @@ class WalkJob {
     void publish_match(const LeftoverRule& rule, const DirReader& dir, const std::string& name,
                        Path child) {
         if (walk_.stop.load(std::memory_order_relaxed)) return;  // it would measure nothing
-        const FolderSize size = measure_open_folder(open_subfolder(dir.fd(), name.c_str(), nullptr),
-                                                    walk_.stop, walk_.pool);
+        DirReader found = open_subfolder(dir.fd(), name.c_str(), nullptr);
+        // The identity of the folder measured, not of whatever the name leads to afterwards.
+        struct stat found_status {};
+        const bool known = found.is_open() && ::fstat(found.fd(), &found_status) == 0;
+        const FolderSize size = measure_open_folder(std::move(found), walk_.stop, walk_.pool);
         if (size.bytes < MIN_LEFTOVER_BYTES) return;
 
         ScanItem item;
@@ -283,6 +286,7 @@ class WalkJob {
         item.files = size.files;
         item.review = rule.review;
         item.category = rule.category;
+        if (known) item.identity = file_identity(found_status);
         walk_.order.publish(segment_, std::move(item));
     }
 

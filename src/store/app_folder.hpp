@@ -2,6 +2,7 @@
 // Where the program keeps its own files: home/Library/Application Support/Vornix. Pure path
 // arithmetic over the home folder; any thread may call.
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +16,10 @@ inline constexpr std::string_view SETTINGS_FILE_NAME = "auto.json";
 inline constexpr std::string_view HISTORY_FILE_NAME = "history.json";
 // Held by a headless auto-clean while it runs, so that a second one stays out.
 inline constexpr std::string_view AUTO_CLEAN_LOCK_FILE_NAME = "auto-clean.lock";
+
+// The largest settings or history file that is read: far above any real one, so that a
+// hostile file cannot exhaust memory. A longer file is unusable.
+inline constexpr std::size_t STORE_FILE_LIMIT = 16 * 1024 * 1024;
 
 // Absent when there is no home folder: then nothing is read from or written to it.
 std::optional<Path> app_folder();

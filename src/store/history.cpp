@@ -74,7 +74,7 @@ std::string history_text(const std::vector<Run>& runs) {
 std::vector<Run> load_history() {
     const std::optional<Path> path = app_file(HISTORY_FILE_NAME);
     if (!path) return {};
-    const std::optional<std::string> text = read_whole_file(*path);
+    const std::optional<std::string> text = read_regular_file(*path, STORE_FILE_LIMIT);
     if (!text) return {};
     return parse_history(*text).value_or(std::vector<Run>{});
 }

@@ -2,46 +2,74 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <utility>
 
+#include "common/os_error.hpp"
+#include "platform/file_system.hpp"
 #include "store/app_folder.hpp"
 
 namespace vornix {
 
-RunLock::~RunLock() {
-    // Closing the descriptor releases the lock.
-    if (fd_ >= 0) ::close(fd_);
-}
+namespace {
 
-RunLock::RunLock(RunLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+enum class Flock { Taken, Busy, Failed };
 
-RunLock& RunLock::operator=(RunLock&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
-}
-
-LockOutcome RunLock::try_lock(const Path& path) {
-    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-    const auto slash = path.rfind('/');
-    if (slash != Path::npos && slash > 0) make_folders(path.substr(0, slash));
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return LockOutcome::Unavailable;
+Flock lock_exclusively(int fd) {
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            fd_ = fd;
-            return LockOutcome::Acquired;
-        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Flock::Taken;
         if (errno == EINTR) continue;
-        const bool busy = errno == EWOULDBLOCK;
-        ::close(fd);
-        return busy ? LockOutcome::Busy : LockOutcome::Unavailable;
+        return errno == EWOULDBLOCK ? Flock::Busy : Flock::Failed;
     }
+}
+
+// Opens `path` and locks it; a descriptor that cannot be locked is not kept.
+LockOutcome lock_path(const Path& path, int flags, UniqueFd& into, std::string& error) {
+    Result<UniqueFd> fd = open_path(path, flags, 0666);
+    if (!fd) {
+        error = fd.error();
+        return LockOutcome::Unavailable;
+    }
+    switch (lock_exclusively(fd->get())) {
+        case Flock::Taken:
+            into = std::move(*fd);
+            return LockOutcome::Acquired;
+        case Flock::Busy:
+            return LockOutcome::Busy;
+        case Flock::Failed:
+            error = last_os_error_text();
+            return LockOutcome::Unavailable;
+    }
+    return LockOutcome::Unavailable;
+}
+
+}  // namespace
+
+// The folder is what every run can lock whatever stands at the lock file's name (a folder, a
+// file of another user); the file is locked as well when it can be opened, which keeps out a
+// run of an earlier build that locks only the file. Reading is enough for a lock, so a file
+// that cannot be written still serves.
+LockAttempt RunLock::try_lock(const Path& path) {
+    folder_.reset();
+    file_.reset();
+    const auto slash = path.rfind('/');
+    const Path folder = slash == Path::npos ? Path(".")
+                        : slash == 0        ? Path("/")
+                                            : path.substr(0, slash);
+    make_folders(folder);
+
+    LockAttempt attempt;
+    std::string file_error;
+    const LockOutcome on_folder = lock_path(folder, O_RDONLY | O_DIRECTORY, folder_, attempt.error);
+    if (on_folder == LockOutcome::Busy) return {LockOutcome::Busy, {}};
+    const LockOutcome on_file =
+        lock_path(path, O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY, file_, file_error);
+    if (on_file == LockOutcome::Busy) {
+        folder_.reset();
+        return {LockOutcome::Busy, {}};
+    }
+    if (held()) return {LockOutcome::Acquired, {}};
+    return {LockOutcome::Unavailable, attempt.error};
 }
 
 }  // namespace vornix

@@ -1,37 +1,37 @@
 #pragma once
-// An exclusive lock on a file in the application folder, held by one headless auto-clean from
-// before its due check until its run is recorded. Owned by the thread that took it; released
-// when the object goes (or the process ends).
+// An exclusive lock held by one headless auto-clean from before its due check until its run is
+// recorded, so that overlapping runs never both run nor lose each other's record. Owned by the
+// thread that took it; released when the object goes (or the process ends).
 
-#include <optional>
+#include <string>
 
 #include "common/path.hpp"
+#include "platform/unique_fd.hpp"
 
 namespace vornix {
 
 enum class LockOutcome {
     Acquired,
     Busy,         // another process holds it
-    Unavailable,  // the lock file cannot be opened (no home folder, unwritable folder)
+    Unavailable,  // nothing could be locked (see the attempt's error)
+};
+
+struct LockAttempt {
+    LockOutcome outcome = LockOutcome::Unavailable;
+    std::string error;  // why nothing could be locked; empty otherwise
 };
 
 class RunLock {
   public:
-    RunLock() = default;
-    ~RunLock();
-    RunLock(RunLock&& other) noexcept;
-    RunLock& operator=(RunLock&& other) noexcept;
-    RunLock(const RunLock&) = delete;
-    RunLock& operator=(const RunLock&) = delete;
+    // Tries once, without waiting, to lock the lock file at `path` and the folder that holds
+    // it, creating both as needed. A lock already held by this object is let go first.
+    LockAttempt try_lock(const Path& path);
 
-    // Tries once, without waiting, to lock `path`, creating the file and its folders. A lock
-    // already held by this object is let go first.
-    LockOutcome try_lock(const Path& path);
-
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return folder_.is_open() || file_.is_open(); }
 
   private:
-    int fd_ = -1;
+    UniqueFd folder_;
+    UniqueFd file_;
 };
 
 }  // namespace vornix

@@ -4,6 +4,7 @@
 
 #include "common/text.hpp"
 #include "platform/file_io.hpp"
+#include "platform/file_system.hpp"
 #include "store/app_folder.hpp"
 #include "store/atomic_file.hpp"
 #include "store/strict_json.hpp"
@@ -25,7 +26,10 @@ bool read_paths(const json& value, std::vector<Path>& into) {
     std::vector<Path> paths;
     for (const json& element : value) {
         if (!element.is_string()) return false;
-        paths.push_back(element.get<std::string>());
+        // "\u0000" is valid JSON, but the system would read the path only up to it.
+        auto path = element.get<std::string>();
+        if (holds_nul(path)) return false;
+        paths.push_back(std::move(path));
     }
     into = std::move(paths);
     return true;
@@ -56,9 +60,11 @@ bool read_member(const std::string& key, const json& value, Settings& settings) 
     return true;
 }
 
-bool all_valid_utf8(const std::vector<Path>& paths) {
+// JSON text cannot carry bytes that are not UTF-8, and a path holding NUL would make the
+// written file unusable.
+bool all_storable(const std::vector<Path>& paths) {
     for (const Path& path : paths) {
-        if (!is_valid_utf8(path)) return false;
+        if (!is_valid_utf8(path) || holds_nul(path)) return false;
     }
     return true;
 }
@@ -76,8 +82,7 @@ std::optional<Settings> parse_settings(std::string_view text) {
 }
 
 std::optional<std::string> settings_text(const Settings& settings) {
-    // JSON text cannot carry bytes that are not UTF-8.
-    if (!all_valid_utf8(settings.folders) || !all_valid_utf8(settings.keep) ||
+    if (!all_storable(settings.folders) || !all_storable(settings.keep) ||
         !is_valid_utf8(settings.mode)) {
         return std::nullopt;
     }
@@ -99,7 +104,7 @@ std::optional<std::string> settings_text(const Settings& settings) {
 Settings load_settings() {
     const std::optional<Path> path = app_file(SETTINGS_FILE_NAME);
     if (!path) return {};
-    const std::optional<std::string> text = read_whole_file(*path);
+    const std::optional<std::string> text = read_regular_file(*path, STORE_FILE_LIMIT);
     if (!text) return {};
     return parse_settings(*text).value_or(Settings{});
 }

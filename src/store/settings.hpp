@@ -41,7 +41,8 @@ void save_settings(const Settings& settings);
 // The record held by the text of auto.json; absent when the text is unusable.
 std::optional<Settings> parse_settings(std::string_view text);
 
-// The exact text of auto.json; absent when a path in `folders` or `keep` is not valid UTF-8.
+// The exact text of auto.json; absent when a path in `folders` or `keep` is not valid UTF-8
+// or holds NUL (the file would not load again).
 std::optional<std::string> settings_text(const Settings& settings);
 
 }  // namespace vornix

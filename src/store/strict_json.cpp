@@ -29,6 +29,7 @@ class StrictBuilder final : public nlohmann::json_sax<json> {
     bool binary(binary_t&) override { return false; }
 
     bool start_object(std::size_t) override {
+        if (containers_.size() >= MAX_JSON_DEPTH) return false;
         const bool checked = static_cast<int>(containers_.size()) <= checked_depth_;
         json* object = slot();
         *object = json::object();
@@ -48,6 +49,7 @@ class StrictBuilder final : public nlohmann::json_sax<json> {
         return true;
     }
     bool start_array(std::size_t) override {
+        if (containers_.size() >= MAX_JSON_DEPTH) return false;
         json* array = slot();
         *array = json::array();
         containers_.push_back(array);

@@ -8,6 +8,7 @@
 
 #include "common/text.hpp"
 #include "common/unicode_text.hpp"
+#include "platform/file_system.hpp"
 #include "update/build_options.hpp"
 #include "update/http_get.hpp"
 
@@ -73,13 +74,17 @@ Result<std::optional<UpdateInfo>> check_for_update(const UpdateSource& source) {
         return Error{std::string(NOT_SIGNED)};
     }
 
-    // A byte-order mark is not white space; the reader would otherwise skip it.
-    if (description->starts_with("\xEF\xBB\xBF")) return Error{std::string(DAMAGED)};
+    // A byte-order mark is not white space; the reader would otherwise skip it. The reader
+    // also takes a NUL byte for the end of the text, which would let anything follow it.
+    if (description->starts_with("\xEF\xBB\xBF") || description->find('\0') != std::string::npos) {
+        return Error{std::string(DAMAGED)};
+    }
     const auto json = nlohmann::json::parse(*description, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return Error{std::string(DAMAGED)};
     const auto version = json.find("version");
     if (version == json.end() || !version->is_string()) return Error{std::string(DAMAGED)};
     const auto& offered = version->get_ref<const std::string&>();
+    if (holds_nul(offered)) return Error{std::string(DAMAGED)};
 
     if (!is_newer_version(offered, source.current_version)) return std::optional<UpdateInfo>{};
 
@@ -90,6 +95,11 @@ Result<std::optional<UpdateInfo>> check_for_update(const UpdateSource& source) {
     if (url == macos->end() || !url->is_string() || sha256 == macos->end() ||
         !sha256->is_string()) {
         return std::optional<UpdateInfo>{};
+    }
+    // "\u0000" is valid JSON, but the address would reach the download cut short.
+    if (holds_nul(url->get_ref<const std::string&>()) ||
+        holds_nul(sha256->get_ref<const std::string&>())) {
+        return Error{std::string(DAMAGED)};
     }
     return std::optional<UpdateInfo>{UpdateInfo{
         offered,

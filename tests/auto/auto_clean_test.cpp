@@ -154,6 +154,24 @@ TEST(SelectAutoCleanItems, FiltersAndSortsStably) {
     EXPECT_EQ(paths, (std::vector<std::string>{"/b", "/d", "/a", "/c"}));
 }
 
+TEST(SelectAutoCleanItems, EachFindOnceWhateverItsSpelling) {
+    Settings settings;
+    std::vector<ScanItem> finds{
+        item(Category::Deps, 40, "/w/p/node_modules", false, 1 * MIB),
+        item(Category::Build, 40, "/w/q/target", false, 2 * MIB),
+        item(Category::Deps, 40, "/w//p/node_modules/", false, 1 * MIB),
+        item(Category::Deps, 40, "/w/./p/node_modules", false, 1 * MIB),
+        item(Category::Deps, 40, "w/p/node_modules", false, 1 * MIB),
+        item(Category::Build, 40, "/w/q/./target", false, 2 * MIB),
+    };
+    std::vector<std::string> paths;
+    for (const ScanItem& found : select_auto_clean_items(settings, finds))
+        paths.push_back(found.path);
+    // A relative path is another path; the first spelling of each stays.
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"/w/q/target", "/w/p/node_modules", "w/p/node_modules"}));
+}
+
 // A tree of real leftovers: which of them a scan with the given rules selects.
 class AutoCleanTree : public ::testing::Test {
   protected:
@@ -237,16 +255,50 @@ TEST_F(AutoCleanTree, RunClearsCountsAndRecords) {
 }
 
 TEST_F(AutoCleanTree, FailedClearsAreCountedAndTheRestCleared) {
-    // The same folder twice: every find is selected twice, and its second clear fails.
+    // The Rust project's folder cannot be changed, so its `target` cannot be removed.
+    ASSERT_EQ(::chmod((root + "/rust").c_str(), 0555), 0);
     Settings settings = rules();
     settings.permanent = true;
-    settings.folders = {root, root};
-    const vornix::Run run = sandboxed_run(sandbox, settings, false);
-    EXPECT_EQ(run.items, 2u);
-    EXPECT_EQ(run.failed, 2u);
-    EXPECT_EQ(run.bytes, 5 * MIB);
-    EXPECT_FALSE(run.scheduled);
-    EXPECT_EQ(load_history(), std::vector<vornix::Run>{run});
+    const std::string outcome = test::unprivileged(sandbox.dir, [&] {
+        const vornix::Run run = sandboxed_run(sandbox, settings, false);
+        const bool recorded = load_history() == std::vector<vornix::Run>{run};
+        return std::to_string(run.items) + " " + std::to_string(run.bytes) + " " +
+               std::to_string(run.failed) + (run.scheduled ? " scheduled" : "") +
+               (recorded ? " recorded" : "");
+    });
+    EXPECT_EQ(outcome, "1 " + std::to_string(2 * MIB) + " 1 recorded");
+    EXPECT_FALSE(exists_no_follow(root + "/web/node_modules"));
+    EXPECT_TRUE(exists_no_follow(root + "/rust/target"));
+}
+
+TEST_F(AutoCleanTree, OverlappingFoldersClearEachFindOnce) {
+    Settings settings = rules();
+    settings.permanent = true;
+    settings.folders = {root, root + "/", root + "/./web", root};
+    const vornix::Run run = sandboxed_run(sandbox, settings, true);
+    EXPECT_EQ(run, (vornix::Run{run.at, true, 2, 5 * MIB, 0, {}}));
+    EXPECT_FALSE(exists_no_follow(root + "/web/node_modules"));
+    EXPECT_FALSE(exists_no_follow(root + "/rust/target"));
+}
+
+// The system would read the folder as the project itself, and a clear of what lies "below"
+// it as the project.
+TEST_F(AutoCleanTree, AFolderHoldingNulFindsAndClearsNothing) {
+    using namespace std::string_literals;
+    // Another subfolder: read as the project again and again, it made the scan endless.
+    write_file(root + "/web/src/index.js", 10);
+    for (const bool permanent : {false, true}) {
+        Settings settings = rules();
+        settings.days = 0;
+        settings.permanent = permanent;
+        settings.folders = {root + "/web\0"s};
+        ::setenv("XDG_DATA_HOME", (sandbox.dir / "data").c_str(), 1);
+        const vornix::Run run = sandboxed_run(sandbox, settings, true);
+        ::unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(run, (vornix::Run{run.at, true, 0, 0, 0, {}}));
+        EXPECT_TRUE(exists_no_follow(root + "/web/package.json"));
+        EXPECT_TRUE(exists_no_follow(root + "/web/node_modules/pkg/index.js"));
+    }
 }
 
 TEST_F(AutoCleanTree, RunWithNothingSelectedIsStillRecorded) {

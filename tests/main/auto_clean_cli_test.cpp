@@ -1,9 +1,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -214,6 +217,76 @@ TEST_F(AutoCleanCli, RunWhileAnotherHoldsTheLockExitsQuietly) {
     ::close(fd);
 
     EXPECT_EQ(auto_clean().out, "auto-clean: 1 items, 2.00 MB cleared, 0 failed\n");
+}
+
+// Every run that says it ran is in the history, whatever stands where the lock file goes.
+TEST_F(AutoCleanCli, OverlappingRunsNeverLoseARecordedRun) {
+    const std::string lock_file = app_folder() + "/auto-clean.lock";
+    const std::vector<std::pair<const char*, std::function<void()>>> states{
+        {"a folder in its place", [&] { test::mkdirp(lock_file + "/inner"); }},
+        {"a link to where nothing can be made",
+         [&] { test::make_symlink("/proc/self/none/lock", lock_file); }},
+    };
+    for (const auto& [name, make] : states) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(app_folder());
+        write_settings(true, true, /*days=*/1000);
+        make();
+        std::size_t summaries = 0;
+        for (int burst = 0; burst < 5; ++burst) {
+            std::vector<test::ProgramRun> runs(8);
+            std::vector<std::thread> threads;
+            for (auto& run : runs) threads.emplace_back([&] { run = auto_clean({"--force"}); });
+            for (auto& thread : threads) thread.join();
+            for (const auto& run : runs) {
+                EXPECT_EQ(run.err, "");
+                if (run.out == "auto-clean: 0 items, 0 B cleared, 0 failed\n") ++summaries;
+            }
+        }
+        EXPECT_GE(summaries, 5u);
+        ASSERT_TRUE(history().has_value());
+        EXPECT_EQ(history()->size(), summaries);
+    }
+}
+
+// Without any lock a run could lose another's record, so it clears nothing and says why.
+TEST_F(AutoCleanCli, ARunThatCanTakeNoLockClearsNothingAndSaysWhy) {
+    write_settings(true);
+    const std::string result = test::unprivileged(sandbox, [&] {
+        // Its files can be read by name, but the folder can be neither listed nor written.
+        ::chmod(app_folder().c_str(), 0111);
+        const test::ProgramRun run = auto_clean({"--force"});
+        ::chmod(app_folder().c_str(), 0755);
+        return run.out + "|" + run.err;
+    });
+    EXPECT_EQ(result,
+              "|auto-clean: nothing cleared, the run lock could not be taken (Permission denied "
+              "(os error 13))\n");
+    EXPECT_TRUE(exists_no_follow(leftover()));
+    EXPECT_FALSE(history().has_value());
+}
+
+// Read after the clear, a history that never ends used to abort the run with no summary and
+// no record; one that never opens kept the lock for ever.
+TEST_F(AutoCleanCli, AHistoryThatIsNoRegularFileIsReplacedByTheRun) {
+    const std::string file = app_folder() + "/history.json";
+    const std::vector<std::pair<const char*, std::function<void()>>> states{
+        {"a link to /dev/zero", [&] { test::make_symlink("/dev/zero", file); }},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+    };
+    for (const auto& [name, make] : states) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(app_folder());
+        test::write_file(leftover() + "/pkg/index.js", 2 * MIB);
+        write_settings(true);
+        make();
+        const test::ProgramRun run = auto_clean();
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.out, "auto-clean: 1 items, 2.00 MB cleared, 0 failed\n");
+        EXPECT_EQ(run.err, "");
+        ASSERT_TRUE(history().has_value());
+        EXPECT_EQ(history()->size(), 1u);
+    }
 }
 
 TEST_F(AutoCleanCli, TwoRunsStartedTogetherRunOnce) {

@@ -7,6 +7,18 @@
 
 #include <cstdlib>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <functional>
+#include <optional>
+
+#include "platform/file_io.hpp"
+#include "platform/file_system.hpp"
+#include "scanner/clear_tree.hpp"
+
 #include "support/temp_tree.hpp"
 
 namespace vornix {
@@ -31,6 +43,18 @@ class TrashHome : public ::testing::Environment {
 };
 const auto* const trash_home = ::testing::AddGlobalTestEnvironment(new TrashHome);
 
+// Targets as a scan would hand them over: each with what its path leads to now.
+std::vector<ClearTarget> found(std::initializer_list<std::string> paths) {
+    std::vector<ClearTarget> targets;
+    for (const std::string& path : paths) {
+        struct stat st {};
+        ClearTarget target{path, std::nullopt};
+        if (::lstat(path.c_str(), &st) == 0) target.identity = file_identity(st);
+        targets.push_back(std::move(target));
+    }
+    return targets;
+}
+
 TEST(Clearer, NoPathsNoResults) {
     EXPECT_TRUE(clear_paths({}, true).empty());
     EXPECT_TRUE(clear_paths({}, false).empty());
@@ -41,7 +65,7 @@ TEST(ClearerPermanent, OneResultPerPathInOrder) {
     write_file(tmp / "a/node_modules/x/y.js", 100);
     write_file(tmp / "c.dmg", 10);
     const auto results =
-        clear_paths({tmp / "a/node_modules", tmp / "missing", tmp / "c.dmg"}, true);
+        clear_paths(found({tmp / "a/node_modules", tmp / "missing", tmp / "c.dmg"}), true);
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[0].path, tmp / "a/node_modules");
     EXPECT_EQ(results[0].error, std::nullopt);
@@ -61,7 +85,8 @@ TEST(ClearerPermanent, ALinkIsRemovedItselfNeverItsTarget) {
     make_symlink(tmp / "file.txt", tmp / "file-link");
     mkdirp(tmp / "tree");
     make_symlink(tmp / "target", tmp / "tree/inner-link");
-    const auto results = clear_paths({tmp / "dir-link", tmp / "file-link", tmp / "tree"}, true);
+    const auto results =
+        clear_paths(found({tmp / "dir-link", tmp / "file-link", tmp / "tree"}), true);
     for (const auto& r : results) EXPECT_EQ(r.error, std::nullopt) << r.path;
     EXPECT_FALSE(exists_no_follow(tmp / "dir-link"));
     EXPECT_FALSE(exists_no_follow(tmp / "file-link"));
@@ -83,7 +108,7 @@ TEST(ClearerPermanent, AFailedRemovalIsRetriedOnceWithWritableFiles) {
     ::chmod((top + "/locked").c_str(), 0555);  // its entries cannot be removed
 
     const std::string error = unprivileged(tmp, [&] {
-        const auto results = clear_paths({top}, true);
+        const auto results = clear_paths(found({top}), true);
         return results.size() == 1 && results[0].error ? *results[0].error : std::string("cleared");
     });
     EXPECT_EQ(error, "Permission denied (os error 13)");
@@ -103,7 +128,7 @@ TEST(ClearerPermanent, TheRetryOfALinkLeavesItsTargetsModesAlone) {
     ::chmod((tmp / "sealed").c_str(), 0555);  // the link cannot be removed
 
     const std::string error = unprivileged(tmp, [&] {
-        const auto results = clear_paths({tmp / "sealed/link"}, true);
+        const auto results = clear_paths(found({tmp / "sealed/link"}), true);
         return results.size() == 1 && results[0].error ? *results[0].error : std::string("cleared");
     });
     EXPECT_EQ(error, "Permission denied (os error 13)");
@@ -118,7 +143,7 @@ TEST(ClearerTrash, MovesToTheTrashWhereItCanBePutBack) {
     write_file(tmp / "target/keep", 1);
     make_symlink(tmp / "target", tmp / "link");
     const auto results = clear_paths(
-        {tmp / "p/node_modules", tmp / "missing", tmp / "Tool.dmg", tmp / "link"}, false);
+        found({tmp / "p/node_modules", tmp / "missing", tmp / "Tool.dmg", tmp / "link"}), false);
     ASSERT_EQ(results.size(), 4u);
     EXPECT_EQ(results[0].error, std::nullopt);
     ASSERT_TRUE(results[1].error.has_value());
@@ -134,6 +159,175 @@ TEST(ClearerTrash, MovesToTheTrashWhereItCanBePutBack) {
     EXPECT_TRUE(exists_no_follow(trash + "/files/Tool.dmg"));
     const std::string info = read_text(trash + "/info/node_modules.trashinfo");
     EXPECT_NE(info.find("Path=" + tmp / "p/node_modules"), std::string::npos) << info;
+}
+
+// Two projects, each with a leftover, as a scan found them; then something changes before the
+// clear. Whatever changed, the clear touches nothing that the scan did not find.
+class ClearerChangedPaths : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override {
+        for (const char* project : {"a", "b"}) {
+            write_file(tmp / ("code/" + std::string(project) + "/package.json"), 2);
+            write_file(tmp / ("code/" + std::string(project) + "/node_modules/pkg/index.js"), 10);
+        }
+    }
+    std::string project(const std::string& name) const { return tmp / ("code/" + name); }
+    bool permanent() const { return GetParam(); }
+
+    TempDir tmp;
+};
+
+TEST_P(ClearerChangedPaths, APathThatLeadsElsewhereFailsAndNothingIsTouched) {
+    using namespace std::string_literals;
+    const std::string a = project("a"), b = project("b");
+    const ClearTarget found_a = found({a + "/node_modules"})[0];
+    const ClearTarget found_b = found({b + "/node_modules"})[0];
+    // The project folder above the find is replaced by a link to the other project.
+    ASSERT_EQ(::rename(a.c_str(), (a + "-moved").c_str()), 0);
+    make_symlink(b, a);
+
+    const auto results = clear_paths(
+        {
+            found_a,
+            {b + "/node_modules", std::nullopt},         // no identity known
+            {b + "\0/node_modules"s, found_b.identity},  // the system would read up to the NUL
+            found_b,
+        },
+        permanent());
+    ASSERT_EQ(results.size(), 4u);
+    EXPECT_EQ(results[0].error, std::string(ITEM_CHANGED_TEXT));
+    EXPECT_EQ(results[1].error, std::string(ITEM_CHANGED_TEXT));
+    EXPECT_EQ(results[2].error, std::string(PATH_HOLDS_NUL_TEXT));
+    EXPECT_EQ(results[2].path, b + "\0/node_modules"s);
+    EXPECT_EQ(results[3].error, std::nullopt);
+    EXPECT_TRUE(exists_no_follow(a + "-moved/node_modules/pkg/index.js"));
+    EXPECT_TRUE(exists_no_follow(b + "/package.json"));
+    EXPECT_FALSE(exists_no_follow(b + "/node_modules"));
+}
+
+TEST_P(ClearerChangedPaths, AFindReplacedByAnotherOfTheSameNameFails) {
+    const std::string leftover = project("a") + "/node_modules";
+    const std::vector<ClearTarget> targets = found({leftover});
+    ASSERT_EQ(::rename(leftover.c_str(), (project("a") + "/kept").c_str()), 0);
+    write_file(leftover + "/new.js", 1);
+    const auto results = clear_paths(targets, permanent());
+    EXPECT_EQ(results[0].error, std::string(ITEM_CHANGED_TEXT));
+    EXPECT_TRUE(exists_no_follow(leftover + "/new.js"));
+    EXPECT_TRUE(exists_no_follow(project("a") + "/kept/pkg/index.js"));
+}
+
+TEST_P(ClearerChangedPaths, AScanRootReachedThroughALinkStillClears) {
+    make_symlink(tmp / "code", tmp / "code-link");
+    const std::string through_link = tmp / "code-link/a/node_modules";
+    const auto results = clear_paths(found({through_link}), permanent());
+    EXPECT_EQ(results[0].error, std::nullopt);
+    EXPECT_FALSE(exists_no_follow(project("a") + "/node_modules"));
+    EXPECT_TRUE(exists_no_follow(project("a") + "/package.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(TrashAndPermanent, ClearerChangedPaths, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Permanent" : "Trash"; });
+
+// A tree deeper than the descriptors the process may hold, and than any path may be long.
+TEST(ClearerPermanent, RemovesATreeOfAnyDepthWithFewDescriptors) {
+    TempDir tmp;
+    constexpr int DEPTH = 5000;
+    mkdirp(tmp / "deep");
+    int fd = ::open((tmp / "deep").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    for (int level = 0; level < DEPTH; ++level) {
+        ASSERT_EQ(::mkdirat(fd, "d", 0755), 0);
+        // A file and a link beside each folder, so every level has something to remove.
+        const int file = ::openat(fd, "f", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(file, 0);
+        ::close(file);
+        ASSERT_EQ(::symlinkat("/", fd, "l"), 0);
+        const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(next, 0);
+        ::close(fd);
+        fd = next;
+    }
+    ::close(fd);
+
+    rlimit old_limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old_limit), 0);
+    rlimit low = old_limit;
+    low.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    const auto results = clear_paths(found({tmp / "deep"}), true);
+    ::setrlimit(RLIMIT_NOFILE, &old_limit);
+
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].error, std::nullopt);
+    EXPECT_FALSE(exists_no_follow(tmp / "deep"));
+}
+
+// Runs `body` in a child process with a mount namespace of its own, so that the mounts it
+// makes are seen by nobody else and vanish with it. Absent when no namespace can be had.
+std::optional<std::string> in_own_mount_namespace(const std::function<std::string()>& body) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        bool ok = ::unshare(CLONE_NEWNS) == 0;
+        if (!ok && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) {
+            write_text("/proc/self/setgroups", "deny");
+            write_text("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+            write_text("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+            ok = true;
+        }
+        if (!ok || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(2);
+        const std::string out = body();
+        write_all(fds[1], out);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return out;
+}
+
+TEST(ClearerPermanent, NeverEntersAnotherFileSystemNorEmptiesAMountPoint) {
+    TempDir tmp;
+    const std::string inside = tmp / "p/node_modules", mounted = tmp / "q/target",
+                      bound = tmp / "r/node_modules";
+    write_file(inside + "/a.js", 1);
+    mkdirp(inside + "/cache");
+    mkdirp(mounted);
+    write_file(bound + "/b.js", 1);
+    mkdirp(bound + "/link");
+    write_file(tmp / "elsewhere/keep.txt", 1);
+
+    const auto outcome = in_own_mount_namespace([&] {
+        if (::mount("none", (inside + "/cache").c_str(), "tmpfs", 0, nullptr) != 0 ||
+            ::mount("none", mounted.c_str(), "tmpfs", 0, nullptr) != 0 ||
+            ::mount((tmp / "elsewhere").c_str(), (bound + "/link").c_str(), nullptr, MS_BIND,
+                    nullptr) != 0) {
+            return std::string("mount failed");
+        }
+        write_file(inside + "/cache/mounted.txt", 1);
+        write_file(mounted + "/mounted.txt", 1);
+        std::string text;
+        for (const ClearResult& r : clear_paths(found({inside, mounted, bound}), true))
+            text += r.error.value_or("cleared") + "\n";
+        for (const std::string& kept :
+             {inside + "/cache/mounted.txt", mounted + "/mounted.txt", tmp / "elsewhere/keep.txt"})
+            text += exists_no_follow(kept) ? "kept\n" : "gone\n";
+        return text;
+    });
+    if (!outcome) GTEST_SKIP() << "no mount namespace to be had";
+    EXPECT_EQ(*outcome, std::string(MOUNT_INSIDE_TEXT) + "\n" + std::string(MOUNT_POINT_TEXT) +
+                            "\n" + std::string(MOUNT_INSIDE_TEXT) + "\nkept\nkept\nkept\n");
+    EXPECT_TRUE(exists_no_follow(inside + "/cache"));
+    EXPECT_TRUE(exists_no_follow(tmp / "elsewhere/keep.txt"));
 }
 
 }  // namespace

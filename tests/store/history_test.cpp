@@ -5,6 +5,7 @@
 
 #include <csignal>
 
+#include "hostile_files.hpp"
 #include "support/home_sandbox.hpp"
 
 namespace vornix {
@@ -134,6 +135,24 @@ TEST(HistoryFile, UnusableFileIsReplacedByTheNewRun) {
     EXPECT_TRUE(load_history().empty());
     append_run(run_at(9));
     EXPECT_EQ(load_history(), std::vector<vornix::Run>{run_at(9)});
+}
+
+// A reader that waited here would also keep the headless run's lock, so that every later
+// scheduled run would silently do nothing.
+TEST(HistoryFile, AnythingButASmallRegularFileIsEmptyAndTheNextRunReplacesIt) {
+    for (const test::HostileFile& hostile : test::hostile_files()) {
+        SCOPED_TRACE(hostile.name);
+        HomeSandbox sandbox;
+        test::mkdirp(sandbox.app_folder());
+        const std::string file = sandbox.app_folder() + "/history.json";
+        hostile.make(file);
+        const test::HangGuard guard;
+        EXPECT_TRUE(load_history().empty());
+        append_run(run_at(3));
+        if (std::string(hostile.name) != "folder") {
+            EXPECT_EQ(load_history(), std::vector<vornix::Run>{run_at(3)});
+        }
+    }
 }
 
 TEST(HistoryFile, FailedWriteKeepsThePreviousContent) {

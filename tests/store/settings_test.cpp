@@ -6,6 +6,8 @@
 #include <dirent.h>
 #include <csignal>
 
+#include "hostile_files.hpp"
+#include "store/strict_json.hpp"
 #include "support/home_sandbox.hpp"
 
 namespace vornix {
@@ -67,6 +69,11 @@ TEST(ParseSettings, RefusesEveryDefectWhole) {
         // A NUL byte is never JSON, not even after the value.
         "{\"days\": 7}\0"s,
         "{} \0{\"days\": 8"s,
+        // The system would read these paths only up to the NUL.
+        R"({"folders": ["/home/u/code/proj\u0000"]})",
+        R"({"folders": ["/a", "/b\u0000/c"]})",
+        R"({"keep": ["\u0000"]})",
+        "{\"x\": " + std::string(MAX_JSON_DEPTH, '[') + std::string(MAX_JSON_DEPTH, ']') + "}",
     };
     for (const std::string& text : texts) {
         EXPECT_FALSE(parse_settings(text).has_value()) << text;
@@ -160,10 +167,24 @@ TEST(SettingsText, ListsAndEscapes) {
     EXPECT_EQ(parse_settings(*settings_text(settings)), settings);
 }
 
-TEST(SettingsText, PathThatIsNotUtf8CannotBeWritten) {
-    Settings settings;
-    settings.keep = {"/ok", "/bad\xFF"};
-    EXPECT_FALSE(settings_text(settings).has_value());
+TEST(SettingsText, PathThatIsNotUtf8OrHoldsNulCannotBeWritten) {
+    using namespace std::string_literals;
+    for (const std::string& bad : {"/bad\xFF"s, "/bad\0"s}) {
+        Settings settings;
+        settings.keep = {"/ok", bad};
+        EXPECT_FALSE(settings_text(settings).has_value());
+        settings.keep.clear();
+        settings.folders = {bad};
+        EXPECT_FALSE(settings_text(settings).has_value());
+    }
+}
+
+TEST(ParseSettings, NestingUpToTheLimitIsStillRead) {
+    const std::string deep =
+        std::string(MAX_JSON_DEPTH - 1, '[') + std::string(MAX_JSON_DEPTH - 1, ']');
+    const auto settings = parse_settings("{\"days\": 4, \"x\": " + deep + "}");
+    ASSERT_TRUE(settings.has_value());
+    EXPECT_EQ(settings->days, 4u);
 }
 
 TEST(SettingsFile, MissingFileGivesDefaultsAndCreatesNothing) {
@@ -211,6 +232,27 @@ TEST(SettingsFile, PathThatIsNotUtf8KeepsThePreviousFile) {
     second.folders = {"/x\xC0"};
     save_settings(second);
     EXPECT_EQ(load_settings(), first);
+}
+
+TEST(SettingsFile, AnythingButASmallRegularFileGivesDefaults) {
+    for (const test::HostileFile& hostile : test::hostile_files()) {
+        SCOPED_TRACE(hostile.name);
+        HomeSandbox sandbox;
+        test::mkdirp(sandbox.app_folder());
+        hostile.make(sandbox.app_folder() + "/auto.json");
+        const test::HangGuard guard;
+        EXPECT_EQ(load_settings(), DEFAULTS);
+    }
+}
+
+TEST(SettingsFile, ALinkToARegularFileIsRead) {
+    HomeSandbox sandbox;
+    Settings settings;
+    settings.days = 5;
+    write_text(sandbox.dir / "dotfiles/auto.json", *settings_text(settings));
+    test::mkdirp(sandbox.app_folder());
+    test::make_symlink(sandbox.dir / "dotfiles/auto.json", sandbox.app_folder() + "/auto.json");
+    EXPECT_EQ(load_settings(), settings);
 }
 
 std::vector<std::string> folder_entries(const std::string& folder) {

@@ -150,6 +150,25 @@ TEST_F(UpdateCheck, ASignedDescriptionThatIsNotAnObjectWithAVersionIsDamaged) {
     EXPECT_TRUE(check().ok());
 }
 
+// The reader takes a raw NUL for the end of the text, and "\u0000" would cut the address or
+// version short wherever the system reads it.
+TEST_F(UpdateCheck, ASignedDescriptionHoldingNulIsDamaged) {
+    using namespace std::string_literals;
+    const std::string download = R"("macos": {"url": "https://example.com/v.zip", "sha256": "ab"})";
+    for (const std::string& description : std::vector<std::string>{
+             R"({"version": "1.0", )" + download + "}\0 trailing"s,
+             R"({"version": "1.0\u0000", )" + download + "}",
+             R"({"version": "1.0", "macos": {"url": "https://example.com/v.zip\u0000.evil", )"
+             R"("sha256": "ab"}})",
+             R"({"version": "1.0", "macos": {"url": "u", "sha256": "ab\u0000"}})",
+         }) {
+        publish_signed(description);
+        const auto result = check();
+        ASSERT_FALSE(result.ok()) << description;
+        EXPECT_EQ(result.error(), DAMAGED) << description;
+    }
+}
+
 TEST_F(UpdateCheck, AppendsSigToTheAddressAsItStandsQueryIncluded) {
     const std::string description = R"({"version": "0.1.2"})";
     publish(description, key.sign(description), "/update.json?channel=beta");

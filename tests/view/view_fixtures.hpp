@@ -1,6 +1,8 @@
 #pragma once
 // Small builders for result items in view tests.
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +33,9 @@ inline ScanItem scan_item(const ItemSpec& spec) {
     item.suggested = spec.suggested;
     item.review = spec.review;
     item.category = spec.category;
+    // What the path leads to now, as a scan would have taken it; a clear checks it.
+    struct stat st {};
+    if (::lstat(spec.path.c_str(), &st) == 0) item.identity = file_identity(st);
     return item;
 }
 

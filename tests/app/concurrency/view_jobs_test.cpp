@@ -1,6 +1,7 @@
 // The window's start-up, its background jobs and its scans, with real threads over temporary
 // trees, the stand-in launchctl and the loopback update server.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/app_fixture.hpp"
 #include "app/clear_commands.hpp"
@@ -178,15 +179,26 @@ TEST_F(ViewJobs, ClearingTheCheckedItems) {
     EXPECT_TRUE(view->status_is_error);
 }
 
+// A pair as the window hands it over: with what its path leads to now.
+ClearPair found_pair(const std::string& path, std::uint64_t size) {
+    struct stat st {};
+    ClearPair pair{path, size, std::nullopt};
+    if (::lstat(path.c_str(), &st) == 0) pair.identity = file_identity(st);
+    return pair;
+}
+
 TEST_F(ViewJobs, ClearJobCountsOnlyWhatWasCleared) {
     write_file(tree() + "/one", 10);
     write_file(tree() + "/two", 20);
-    const Cleared all_failed = clear_job({{tree() + "/none", 5}, {tree() + "/nothing", 6}}, true);
+    const Cleared all_failed =
+        clear_job({found_pair(tree() + "/none", 5), found_pair(tree() + "/nothing", 6)}, true);
     EXPECT_TRUE(all_failed.cleared.empty());
     EXPECT_EQ(all_failed.bytes, 0u);
     EXPECT_EQ(all_failed.failed.size(), 2u);
     const Cleared some =
-        clear_job({{tree() + "/one", 10}, {tree() + "/none", 5}, {tree() + "/two", 20}}, true);
+        clear_job({found_pair(tree() + "/one", 10), found_pair(tree() + "/none", 5),
+                   found_pair(tree() + "/two", 20)},
+                  true);
     EXPECT_EQ(some.cleared, (std::vector<std::string>{tree() + "/one", tree() + "/two"}));
     EXPECT_EQ(some.bytes, 30u);
     ASSERT_EQ(some.failed.size(), 1u);

@@ -164,7 +164,10 @@ std::string describe(const ScanItem& i) {
     std::ostringstream out;
     out << i.path << " | " << i.name << " | " << i.note << " | " << i.label << " | " << i.size
         << " | " << i.files << " | " << (i.idle_days ? std::to_string(*i.idle_days) : "-") << " | "
-        << i.review << i.suggested << static_cast<int>(i.category);
+        << i.review << i.suggested << static_cast<int>(i.category) << " | "
+        << (i.identity
+                ? std::to_string(i.identity->device) + ":" + std::to_string(i.identity->inode)
+                : "-");
     return out.str();
 }
 

@@ -261,6 +261,9 @@ class Walker {
         item.files = size.files;
         item.review = rule.review;
         item.category = rule.category;
+        struct stat found {};
+        if (::fstatat(dir.fd(), name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0)
+            item.identity = file_identity(found);
         push_scan_item(state_, std::move(item));
     }
 

@@ -1,0 +1,190 @@
+#include "scanner/clear_tree.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "common/os_error.hpp"
+#include "platform/unique_fd.hpp"
+#include "scanner/dir_reader.hpp"
+
+namespace vornix {
+
+namespace {
+
+enum class Pass { Remove, Unlock };
+
+struct Entry {
+    std::string name;
+    EntryKind kind;
+};
+
+// One folder on the way down: its descriptor (closed while deeper folders use the budget),
+// what it is, its name in the folder above, and the entries not yet dealt with.
+struct Level {
+    UniqueFd fd;
+    FileIdentity identity;
+    std::string name;
+    std::vector<Entry> pending;
+};
+
+UniqueFd open_at(int folder_fd, const char* name, int flags) {
+    int fd = -1;
+    do {
+        fd = ::openat(folder_fd, name, flags | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return UniqueFd(fd);
+}
+
+// The entries of an open folder, read whole before anything in it changes and kept in listing
+// order (taken from the back). Absent, with errno set, when the folder cannot be listed.
+std::optional<std::vector<Entry>> list_entries(int folder_fd) {
+    DirReader dir(folder_fd, ".");
+    if (!dir.is_open()) return std::nullopt;
+    std::vector<Entry> entries;
+    dir.for_each([&](std::string_view name, EntryKind kind) {
+        entries.push_back({std::string(name), kind});
+    });
+    std::reverse(entries.begin(), entries.end());
+    return entries;
+}
+
+void unlock_file(int folder_fd, const Entry& entry) {
+    switch (entry.kind) {
+        case EntryKind::Unknown:
+        case EntryKind::Link:
+        case EntryKind::Folder:
+            return;
+        case EntryKind::Other:
+            break;
+    }
+    struct stat st {};
+    if (::fstatat(folder_fd, entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
+    if ((st.st_mode & 0222) != 0) return;
+    // Not following a link, should the file have been replaced by one meanwhile.
+    ::fchmodat(folder_fd, entry.name.c_str(), (st.st_mode & 07777) | 0222, AT_SYMLINK_NOFOLLOW);
+}
+
+// Depth first through open descriptors. When more than MAX_OPEN_FOLDERS levels are open the
+// highest one is closed; it is opened again through ".." of the level below it when the walk
+// climbs back, and must still be the same folder. Removing stops at the first failure;
+// unlocking passes over whatever fails.
+std::optional<std::string> walk_tree(int top_fd, const FolderPlace& top, Pass pass) {
+    const auto fail = [pass](std::string text) -> std::optional<std::string> {
+        switch (pass) {
+            case Pass::Remove:
+                return text;
+            case Pass::Unlock:
+                return std::nullopt;
+        }
+        return std::nullopt;
+    };
+
+    std::vector<Level> levels;
+    std::size_t first_open = 0;  // the levels before it have closed their descriptors
+    {
+        UniqueFd own(::fcntl(top_fd, F_DUPFD_CLOEXEC, 0));
+        if (!own.is_open()) return fail(last_os_error_text());
+        std::optional<std::vector<Entry>> entries = list_entries(own.get());
+        if (!entries) return fail(last_os_error_text());
+        levels.push_back({std::move(own), top.identity, {}, std::move(*entries)});
+    }
+
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.pending.empty()) {
+            if (levels.size() == 1) return std::nullopt;  // the top folder stays
+            Level& above = levels[levels.size() - 2];
+            if (!above.fd.is_open()) {
+                UniqueFd up = open_at(level.fd.get(), "..", O_PATH | O_DIRECTORY | O_NOFOLLOW);
+                struct stat st {};
+                if (!up.is_open() || ::fstat(up.get(), &st) != 0 ||
+                    file_identity(st) != above.identity) {
+                    return fail(std::string(FOLDER_MOVED_TEXT));
+                }
+                above.fd = std::move(up);
+                first_open = levels.size() - 2;
+            }
+            const std::string name = std::move(level.name);
+            levels.pop_back();
+            if (pass == Pass::Remove &&
+                ::unlinkat(levels.back().fd.get(), name.c_str(), AT_REMOVEDIR) != 0) {
+                return os_error_text(errno);
+            }
+            continue;
+        }
+
+        const Entry entry = std::move(level.pending.back());
+        level.pending.pop_back();
+        const int folder_fd = level.fd.get();
+        if (entry.kind == EntryKind::Folder) {
+            UniqueFd child =
+                open_at(folder_fd, entry.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+            if (!child.is_open()) {
+                if (pass == Pass::Remove) return os_error_text(errno);
+                continue;
+            }
+            const std::optional<FolderPlace> place = folder_place(child.get(), "");
+            if (!place) {
+                if (pass == Pass::Remove) return os_error_text(errno);
+                continue;
+            }
+            // A mount inside is never entered: its files belong to another file system.
+            if (!place->same_file_system(top)) {
+                if (pass == Pass::Remove) return std::string(MOUNT_INSIDE_TEXT);
+                continue;
+            }
+            std::optional<std::vector<Entry>> entries = list_entries(child.get());
+            if (!entries) {
+                if (pass == Pass::Remove) return os_error_text(errno);
+                continue;
+            }
+            levels.push_back({std::move(child), place->identity, entry.name, std::move(*entries)});
+            if (levels.size() - first_open > MAX_OPEN_FOLDERS) levels[first_open++].fd.reset();
+            continue;
+        }
+        switch (pass) {
+            case Pass::Remove:
+                if (::unlinkat(folder_fd, entry.name.c_str(), 0) != 0) return os_error_text(errno);
+                break;
+            case Pass::Unlock:
+                unlock_file(folder_fd, entry);
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool FolderPlace::same_file_system(const FolderPlace& other) const {
+    if (identity.device != other.identity.device) return false;
+    // A bind mount of a folder of the same file system shares its device, not its mount.
+    return !mount_id || !other.mount_id || *mount_id == *other.mount_id;
+}
+
+std::optional<FolderPlace> folder_place(int folder_fd, const char* name) {
+    struct statx sx {};
+    const int flags = AT_SYMLINK_NOFOLLOW | (*name == '\0' ? AT_EMPTY_PATH : 0);
+    if (::statx(folder_fd, name, flags, STATX_INO | STATX_MNT_ID, &sx) != 0) return std::nullopt;
+    FolderPlace place;
+    place.identity = {static_cast<std::uint64_t>(makedev(sx.stx_dev_major, sx.stx_dev_minor)),
+                      static_cast<std::uint64_t>(sx.stx_ino)};
+    if ((sx.stx_mask & STATX_MNT_ID) != 0) place.mount_id = sx.stx_mnt_id;
+    return place;
+}
+
+std::optional<std::string> remove_folder_contents(int top_fd, const FolderPlace& top) {
+    return walk_tree(top_fd, top, Pass::Remove);
+}
+
+void make_files_writable(int top_fd, const FolderPlace& top) {
+    walk_tree(top_fd, top, Pass::Unlock);
+}
+
+}  // namespace vornix
