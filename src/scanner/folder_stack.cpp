@@ -4,6 +4,7 @@
 #include <linux/openat2.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int SUBFOLDER_FLAGS = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-// Whether the system can refuse mount crossings while opening (it may be filtered away).
+// Whether the system can refuse mount crossings while opening (older systems lack it).
 std::atomic<bool> openat2_usable{true};
 
 int open_at(int parent_fd, const char* name) {
@@ -40,6 +41,15 @@ int open_same_mount(int parent_fd, const char* name) {
 
 }  // namespace
 
+bool is_mount_point(int fd, dev_t device) {
+    struct statx st {};
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &st) != 0)
+        return true;  // unknown: not counted
+    if ((st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0)
+        return (st.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    return ::makedev(st.stx_dev_major, st.stx_dev_minor) != device;
+}
+
 std::optional<FolderId> folder_id(int fd) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return std::nullopt;
@@ -50,19 +60,11 @@ DirReader open_subfolder(int parent_fd, const char* name, const dev_t* device) {
     if (device == nullptr) return DirReader(open_at(parent_fd, name));
     if (openat2_usable.load(std::memory_order_relaxed)) {
         const int fd = open_same_mount(parent_fd, name);
-        if (fd >= 0) return DirReader(fd);
-        if (errno == ENOSYS || errno == EPERM) {
-            openat2_usable.store(false, std::memory_order_relaxed);
-        } else if (errno != EXDEV) {
-            return DirReader();
-        }
+        if (fd >= 0 || errno != ENOSYS) return DirReader(fd);  // EXDEV: a mount point
+        openat2_usable.store(false, std::memory_order_relaxed);
     }
-    // A mount point, or no openat2: a bind mount of the same device still counts.
     DirReader dir(open_at(parent_fd, name));
-    if (dir.is_open()) {
-        const std::optional<FolderId> id = folder_id(dir.fd());
-        if (!id || id->device != *device) dir.close();
-    }
+    if (dir.is_open() && is_mount_point(dir.fd(), *device)) dir.close();
     return dir;
 }
 

@@ -24,8 +24,13 @@ struct FolderId {
 
 std::optional<FolderId> folder_id(int fd);
 
-// Opens the subfolder `name` of an open folder without following a link. With `device`, a
-// subfolder on another device (a mount point) is not opened.
+// Whether an open folder is the root of a mount (on a system that cannot tell: whether it lies
+// on another device than `device`).
+bool is_mount_point(int fd, dev_t device);
+
+// Opens the subfolder `name` of an open folder without following a link. With `device` (the
+// device of the folder the job started in), a mount point is not opened: what is mounted there
+// is no part of the folder and is not cleared with it.
 DirReader open_subfolder(int parent_fd, const char* name, const dev_t* device);
 
 class FolderStack {

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 #include <atomic>
 #include <optional>
@@ -65,12 +64,9 @@ void measure_part(Measurement& m, DirReader top, std::vector<std::string> given)
                         &st) != 0) {
                 return;
             }
-            // A file mounted here from another device. Only mount points are asked for their
-            // device: on some file systems a file's device differs from its folder's.
-            if ((st.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0 &&
-                ::makedev(st.stx_dev_major, st.stx_dev_minor) != m.device) {
-                return;
-            }
+            // A file mounted over this one. Files are not asked for their device: on some file
+            // systems it differs from their folder's.
+            if ((st.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0) return;
             sums.bytes += st.stx_size;
             sums.files += 1;
         });

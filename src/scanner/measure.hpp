@@ -1,8 +1,9 @@
 #pragma once
 // The size of a folder tree: recorded file lengths and file counts, without following links and
-// without counting what lies on another device than the measured folder (it would not be freed
-// with it). Runs on the calling worker; with a pool, idle helpers take parts of the tree and the
-// call returns when every part is counted. The stop flag is read at every folder.
+// without counting what is mounted inside it, whether from another device or bound from the
+// same one (a clear never enters a mount, so it would not be freed). Runs on the calling worker;
+// with a pool, idle helpers take parts of the tree and the call returns when every part is counted.
+// The stop flag is read at every folder.
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // Measurements and walks stay within a small number of descriptors however deep the tree, and a
-// measurement counts only what lies on the measured folder's device.
+// measurement leaves out whatever is mounted inside the measured folder.
 
 #include <fcntl.h>
 #include <ftw.h>
@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "../scan_fixture.hpp"
+#include "scanner/folder_stack.hpp"
 #include "scanner/scan_pool.hpp"
 #include "support/temp_tree.hpp"
 
@@ -149,16 +150,17 @@ TEST(MeasureBounds, AFindDeeperThanTheLongestPathIsStillFound) {
     remove_chain(tmp.path());
 }
 
-// A file system (or, with `bind_from`, one file) mounted for one test, taken away again at
-// its end.
+// A file system (or, with `bind_from`, a file or folder bound there) mounted for one test, taken
+// away again at its end.
 class Mount {
   public:
-    explicit Mount(const std::string& at, const char* bind_from = nullptr) : at_(at) {
+    explicit Mount(const std::string& at, const char* bind_from = nullptr, bool folder = false)
+        : at_(at) {
         if (bind_from == nullptr) {
             mkdirp(at);
             mounted_ = ::mount("tmpfs", at.c_str(), "tmpfs", 0, "size=16m") == 0;
         } else {
-            write_file(at);
+            if (!folder) write_file(at);
             mounted_ = ::mount(bind_from, at.c_str(), nullptr, MS_BIND, nullptr) == 0;
         }
         if (!mounted_) error_ = std::strerror(errno);
@@ -175,7 +177,7 @@ class Mount {
     std::string error_;
 };
 
-TEST(MeasureBounds, WhatLiesOnAnotherDeviceIsNotCounted) {
+TEST(MeasureBounds, WhatIsMountedInsideIsNotCounted) {
     TempDir tmp;
     write_file(tmp / "p/package.json");
     write_file(tmp / "p/node_modules/a.js", 2 * MiB);
@@ -184,9 +186,21 @@ TEST(MeasureBounds, WhatLiesOnAnotherDeviceIsNotCounted) {
     if (!mount.mounted()) GTEST_SKIP() << "cannot mount a file system here: " << mount.error();
     write_file(inner + "/blob", 3 * MiB);
     write_file(inner + "/sub/blob", 5 * MiB);
-    // One file of the other device mounted over a file of the leftover.
+    // One file of the other device mounted over a file of the leftover, and a folder of the
+    // same device bound into it: the clear enters neither.
     const Mount file_mount(tmp / "p/node_modules/over.js", (inner + "/blob").c_str());
     ASSERT_TRUE(file_mount.mounted()) << file_mount.error();
+    write_file(tmp / "elsewhere/kept.bin", 7 * MiB);
+    mkdirp(tmp / "p/node_modules/bound");
+    const Mount bind_mount(tmp / "p/node_modules/bound", (tmp / "elsewhere").c_str(), true);
+    ASSERT_TRUE(bind_mount.mounted()) << bind_mount.error();
+
+    // What a system without mount-refusing opens asks instead.
+    for (const auto& [folder, mount_point] :
+         {std::pair{inner, true}, {tmp / "p/node_modules/bound", true}, {tmp / "p", false}}) {
+        DirReader dir(folder, false);
+        EXPECT_EQ(is_mount_point(dir.fd(), folder_id(dir.fd())->device), mount_point) << folder;
+    }
 
     StopFlag stop{false};
     const FolderSize alone = measure_folder(tmp / "p/node_modules", stop);
@@ -198,7 +212,7 @@ TEST(MeasureBounds, WhatLiesOnAnotherDeviceIsNotCounted) {
     // The mounted folder measured by itself is its own device's.
     EXPECT_EQ(measure_folder(inner, stop).bytes, 8 * MiB);
 
-    const auto items = take_until_done(spawn_scan({tmp.path()}, false));
+    const auto items = take_until_done(spawn_scan({tmp / "p"}, false));
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].size, 2 * MiB);
     EXPECT_EQ(items[0].files, 1u);
