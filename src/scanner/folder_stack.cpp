@@ -60,7 +60,8 @@ DirReader open_subfolder(int parent_fd, const char* name, const dev_t* device) {
     if (device == nullptr) return DirReader(open_at(parent_fd, name));
     if (openat2_usable.load(std::memory_order_relaxed)) {
         const int fd = open_same_mount(parent_fd, name);
-        if (fd >= 0 || errno != ENOSYS) return DirReader(fd);  // EXDEV: a mount point
+        // EXDEV: a mount point. A filter that refuses the call altogether says ENOSYS or EPERM.
+        if (fd >= 0 || (errno != ENOSYS && errno != EPERM)) return DirReader(fd);
         openat2_usable.store(false, std::memory_order_relaxed);
     }
     DirReader dir(open_at(parent_fd, name));
