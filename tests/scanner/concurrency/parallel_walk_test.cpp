@@ -1,6 +1,7 @@
 // The walk shared out over helper threads publishes exactly what the single-threaded walk
 // publishes, in the same order, on random trees of every awkward shape.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -225,6 +226,59 @@ TEST(ParallelWalk, PublishesWhatTheSerialWalkPublishesInItsOrder) {
         for (const std::size_t helpers : {1u, 3u, 8u}) {
             EXPECT_EQ(compare(tmp / "t", helpers), "") << helpers << " helpers";
         }
+    }
+}
+
+// Up to `most` subfolders of a folder (no links), by path.
+std::vector<std::string> subfolders_of(const std::string& folder, std::size_t most) {
+    std::vector<std::string> out;
+    DIR* dir = ::opendir(folder.c_str());
+    while (dirent* e = dir != nullptr ? ::readdir(dir) : nullptr) {
+        const std::string name = e->d_name;
+        if (e->d_type == DT_DIR && name != "." && name != ".." && out.size() < most)
+            out.push_back(folder + "/" + name);
+    }
+    if (dir != nullptr) ::closedir(dir);
+    return out;
+}
+
+// Several roots, some inside others, scanned at once: each root's finds, in the order they were
+// published, are what the reference walk of that root publishes.
+TEST(ParallelWalk, EachRootOfAScanPublishesInTheReferenceOrder) {
+    for (unsigned seed = 31; seed <= 36; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TempDir tmp;
+        const std::string top = tmp / "t";
+        TreeMaker(seed).make(top, false);
+        std::vector<Path> roots{top};
+        for (const std::string& inner : subfolders_of(top, 3)) {
+            roots.push_back(inner);
+            for (const std::string& deeper : subfolders_of(inner, 1)) roots.push_back(deeper);
+        }
+        // The same folder written otherwise is walked twice.
+        if (roots.size() > 1) roots.push_back(roots[1] + "/.");
+
+        std::vector<std::vector<std::string>> want(roots.size());
+        for (std::size_t r = 0; r < roots.size(); ++r) {
+            ScanState state;
+            StopFlag stop{false};
+            serial_walk_root(roots[r], roots, stop, state);
+            for (const ScanItem& item : state.items) want[r].push_back(describe(item));
+        }
+        // A find belongs to the root whose folder it lies deepest in; the two spellings of one
+        // folder are told apart by their text.
+        std::vector<std::vector<std::string>> got(roots.size());
+        for (const ScanItem& item : take_until_done(spawn_scan(roots, false))) {
+            std::size_t owner = 0;
+            for (std::size_t r = 0; r < roots.size(); ++r) {
+                if (item.path.starts_with(roots[r] + "/") &&
+                    roots[r].size() > roots[owner].size()) {
+                    owner = r;
+                }
+            }
+            got[owner].push_back(describe(item));
+        }
+        for (std::size_t r = 0; r < roots.size(); ++r) EXPECT_EQ(got[r], want[r]) << roots[r];
     }
 }
 
