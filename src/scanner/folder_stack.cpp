@@ -73,7 +73,8 @@ void FolderStack::push(DirReader dir, std::vector<std::string> subfolders, std::
                        std::size_t path_len) {
     last_.close();
     frames_.push_back({std::move(dir), {}, std::move(subfolders), 0, level, path_len});
-    if (frames_.size() > window_) {
+    // The first folder stays open: gifts come from it.
+    if (frames_.size() > window_ + 1) {
         Frame& old = frames_[frames_.size() - 1 - window_];
         if (old.dir.is_open()) {
             old.id = folder_id(old.dir.fd()).value_or(FolderId{});
@@ -87,15 +88,15 @@ void FolderStack::set_last(DirReader dir, std::size_t level) {
     last_level_ = level;
 }
 
-// Climbs from the folder listed last, which lies below `frame`, through "..": a folder that
-// was moved meanwhile leads elsewhere, and its identity tells.
-bool FolderStack::reopen(Frame& frame) {
-    if (!last_.is_open() || last_level_ <= frame.level) return false;
-    DirReader at(::openat(last_.fd(), "..", SUBFOLDER_FLAGS));
-    for (std::size_t level = last_level_ - 1; at.is_open() && level > frame.level; --level) {
+// Climbs through ".." from a folder below `frame`: a folder that was moved meanwhile leads
+// elsewhere, and its identity tells.
+bool FolderStack::climb_to(Frame& frame, const DirReader& from, std::size_t from_level) {
+    if (!from.is_open() || from_level <= frame.level || frame.id == FolderId{}) return false;
+    DirReader at(::openat(from.fd(), "..", SUBFOLDER_FLAGS));
+    for (std::size_t level = from_level - 1; at.is_open() && level > frame.level; --level) {
         at = DirReader(::openat(at.fd(), "..", SUBFOLDER_FLAGS));
     }
-    if (!at.is_open() || folder_id(at.fd()) != frame.id || frame.id == FolderId{}) return false;
+    if (!at.is_open() || folder_id(at.fd()) != frame.id) return false;
     frame.dir = std::move(at);
     return true;
 }
@@ -103,7 +104,7 @@ bool FolderStack::reopen(Frame& frame) {
 bool FolderStack::take(Taken& out) {
     while (!frames_.empty()) {
         Frame& top = frames_.back();
-        if (!top.dir.is_open() && !reopen(top)) {
+        if (!top.dir.is_open() && !climb_to(top, last_, last_level_)) {
             frames_.pop_back();  // no longer reachable as the same folder
             continue;
         }
@@ -122,12 +123,14 @@ bool FolderStack::take(Taken& out) {
     return false;
 }
 
-bool FolderStack::give_away(Gift& out, bool bottom_only) {
+bool FolderStack::give_away(Gift& out) {
     if (frames_.empty()) return false;
-    const std::size_t index =
-        bottom_only || frames_.size() <= window_ ? 0 : frames_.size() - window_;
-    Frame& frame = frames_[index];
-    if (!frame.dir.is_open()) return false;
+    Frame& frame = frames_.front();
+    if (!frame.dir.is_open()) {
+        // It was deeper when it was closed; the top of the stack lies below it.
+        const Frame& top = frames_.back();
+        if (frames_.size() == 1 || !climb_to(frame, top.dir, top.level)) return false;
+    }
     // Keep work for this job: all of a lower folder may go, but not all of the only one.
     const std::size_t left = frame.remaining();
     const std::size_t count = frames_.size() == 1 ? left / 2 : (left + 1) / 2;
@@ -145,8 +148,8 @@ bool FolderStack::give_away(Gift& out, bool bottom_only) {
     out.level = frame.level;
     out.path_len = frame.path_len;
     if (frame.remaining() == 0) {
-        if (index + 1 == frames_.size()) set_last(std::move(frame.dir), frame.level);
-        frames_.erase(frames_.begin() + static_cast<std::ptrdiff_t>(index));
+        if (frames_.size() == 1) set_last(std::move(frame.dir), frame.level);
+        frames_.erase(frames_.begin());
     }
     return true;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The folders a depth-first job still has to take up, each reached through its parent's open
-// descriptor, never through a link. Only the top few folders stay open, so a job uses a small,
-// fixed number of descriptors however deep the tree is; a closed folder is opened again by
-// climbing back from below and is used only when it is still the same folder. Owned and used
-// by one job on one thread.
+// descriptor, never through a link. Only the first folder and the top few stay open, so a job
+// uses a small, fixed number of descriptors however deep the tree is; a closed folder is opened
+// again by climbing back from below and is used only when it is still the same folder. Owned
+// and used by one job on one thread.
 
 #include <sys/types.h>
 
@@ -35,7 +35,7 @@ DirReader open_subfolder(int parent_fd, const char* name, const dev_t* device);
 
 class FolderStack {
   public:
-    // `window`: folders kept open; `device`: as for open_subfolder.
+    // `window`: folders kept open at the top; `device`: as for open_subfolder.
     FolderStack(std::size_t window, const dev_t* device) : window_(window), device_(device) {}
 
     bool empty() const { return frames_.empty(); }
@@ -66,9 +66,9 @@ class FolderStack {
         std::size_t path_len = 0;
     };
 
-    // About half of the subfolders left in its lowest open folder (only in its first folder
-    // with `bottom_only`): the ones it would take up last. False when there is none to spare.
-    bool give_away(Gift& out, bool bottom_only);
+    // About half of the subfolders left in its first folder: the ones it would take up last,
+    // and the largest parts of the tree as a rule. False when there is none to spare.
+    bool give_away(Gift& out);
 
   private:
     struct Frame {
@@ -81,7 +81,7 @@ class FolderStack {
         std::size_t remaining() const { return pending.size() - first; }
     };
 
-    bool reopen(Frame& frame);
+    bool climb_to(Frame& frame, const DirReader& from, std::size_t from_level);
 
     std::vector<Frame> frames_;
     DirReader last_;

@@ -36,7 +36,7 @@ void measure_part(Measurement& m, DirReader top, std::vector<std::string> given 
 // Hands folders of this part to an idle thread.
 void give_away(Measurement& m, FolderStack& stack) {
     FolderStack::Gift gift;
-    if (!stack.give_away(gift, false)) return;
+    if (!stack.give_away(gift)) return;
     const int fd = gift.parent.release();  // the task adopts it
     m.pool->submit(m.group, [&m, fd, names = std::move(gift.names)]() mutable {
         measure_part(m, DirReader(fd), std::move(names));

@@ -144,7 +144,7 @@ class WalkJob {
     // everything else of this part, so their segment follows this one.
     void give_away() {
         FolderStack::Gift gift;
-        if (!stack_.give_away(gift, true)) return;
+        if (!stack_.give_away(gift)) return;
         Path path = path_.substr(0, gift.path_len);
         const FindOrder::SegmentRef segment = walk_.order.insert_after(segment_);
         const int fd = gift.parent.release();  // the task adopts it
