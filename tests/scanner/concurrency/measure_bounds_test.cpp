@@ -15,6 +15,7 @@
 #include "../scan_fixture.hpp"
 #include "scanner/folder_stack.hpp"
 #include "scanner/scan_pool.hpp"
+#include "serial_walk.hpp"
 #include "support/temp_tree.hpp"
 
 namespace vornix {
@@ -146,6 +147,40 @@ TEST(MeasureBounds, AFindDeeperThanTheLongestPathIsStillFound) {
         EXPECT_GT(items[0].path.size(), 6'000u);
         EXPECT_TRUE(items[0].path.ends_with("/d/d/node_modules"));
         EXPECT_EQ(items[0].size, 2 * MiB);
+    }
+    remove_chain(tmp.path());
+}
+
+TEST(MeasureBounds, ADeepCombIsWalkedInTheReferenceOrderWithFewDescriptors) {
+    TempDir tmp;
+    // Each of 1,000 levels holds the next one and a project with a find.
+    int fd = ::open(tmp.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int level = 0; level < 1'000; ++level) {
+        ASSERT_EQ(::mkdirat(fd, "d", 0755), 0);
+        ASSERT_EQ(::mkdirat(fd, "e", 0755), 0);
+        ASSERT_EQ(::mkdirat(fd, "e/node_modules", 0755), 0);
+        ::close(::openat(fd, "e/package.json", O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+        const int file = ::openat(fd, "e/node_modules/x", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_EQ(::ftruncate(file, MiB), 0);
+        ::close(file);
+        const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        fd = next;
+    }
+    ::close(fd);
+
+    ScanState want;
+    StopFlag stop{false};
+    serial_walk_root(tmp.path(), {tmp.path()}, stop, want);
+    ASSERT_EQ(want.items.size(), 1'000u);
+    {
+        const OpenFileLimit limit(256);
+        ScanState got;
+        const auto pool = ScanPool::start(8, 1);
+        walk_root(tmp.path(), {tmp.path()}, stop, got, pool.get());
+        pool->leave();
+        EXPECT_EQ(paths_of(got.items), paths_of(want.items));
+        EXPECT_EQ(got.folders_scanned, want.folders_scanned);
     }
     remove_chain(tmp.path());
 }
