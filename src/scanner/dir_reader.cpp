@@ -23,7 +23,13 @@ DirReader::DirReader(int parent_fd, const char* name) {
 }
 
 DirReader::~DirReader() {
+    close();
+}
+
+void DirReader::close() {
     if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    read_before_ = false;
 }
 
 bool DirReader::rewind() const {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vornix {
 
@@ -18,12 +19,31 @@ class DirReader {
     DirReader(const std::string& path, bool follow_link);
     // Opens the subfolder `name` of an open folder, never through a link.
     DirReader(int parent_fd, const char* name);
+    // Takes over an open folder descriptor (-1 for none).
+    explicit DirReader(int adopted_fd) : fd_(adopted_fd) {}
+    DirReader() = default;
     ~DirReader();
     DirReader(const DirReader&) = delete;
     DirReader& operator=(const DirReader&) = delete;
+    DirReader(DirReader&& other) noexcept
+        : fd_(std::exchange(other.fd_, -1)), read_before_(other.read_before_) {}
+    DirReader& operator=(DirReader&& other) noexcept {
+        if (this != &other) {
+            close();
+            fd_ = std::exchange(other.fd_, -1);
+            read_before_ = other.read_before_;
+        }
+        return *this;
+    }
 
     bool is_open() const { return fd_ >= 0; }
     int fd() const { return fd_; }
+    void close();
+    // Gives up ownership of the descriptor.
+    int release() {
+        read_before_ = false;
+        return std::exchange(fd_, -1);
+    }
 
     // Calls visit(name, kind) for each entry in listing order, from the start of the folder.
     // A read that fails part-way ends the listing with the entries read before it.

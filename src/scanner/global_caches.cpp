@@ -154,7 +154,8 @@ void publish_installers(const Path& folder, ScanState& state) {
 
 }  // namespace
 
-void collect_global_finds(const std::optional<Path>& home, ScanState& state, const StopFlag& stop) {
+void collect_global_finds(const std::optional<Path>& home, ScanState& state, const StopFlag& stop,
+                          ScanPool* pool) {
     if (!home) return;
     std::vector<Candidate> candidates;
     for (const GlobalCacheDir& row : HOME_CACHE_DIRS) {
@@ -170,7 +171,7 @@ void collect_global_finds(const std::optional<Path>& home, ScanState& state, con
     for (const Candidate& candidate : candidates) {
         if (stop.load(std::memory_order_relaxed)) break;
         set_current_path(state, candidate.path);
-        const FolderSize size = measure_folder(candidate.path, stop);
+        const FolderSize size = measure_folder(candidate.path, stop, pool);
         if (size.bytes == 0) continue;
         push_scan_item(state, cache_find(candidate, size));
     }
@@ -181,8 +182,9 @@ void collect_global_finds(const std::optional<Path>& home, ScanState& state, con
     }
 }
 
-void scan_global_worker(ScanState& state, const StopFlag& stop) {
-    collect_global_finds(home_folder(), state, stop);
+void scan_global_worker(ScanState& state, const StopFlag& stop, ScanPool* pool) {
+    collect_global_finds(home_folder(), state, stop, pool);
+    if (pool != nullptr) pool->leave();
     finish_scan_worker(state);
 }
 

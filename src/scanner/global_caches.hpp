@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/path.hpp"
+#include "scanner/scan_pool.hpp"
 #include "scanner/scan_state.hpp"
 
 namespace vornix {
@@ -26,9 +27,12 @@ inline constexpr std::uint64_t INSTALLER_SUGGEST_DAYS = 14;
 
 // Thread body of the extra worker: caches, then installers, then finish_scan_worker. The stop
 // flag is read before each cache folder; the installer listing always runs to its end.
-void scan_global_worker(ScanState& state, const StopFlag& stop);
+// With a pool, each cache folder is measured with its helpers (and the worker leaves the pool
+// before it finishes).
+void scan_global_worker(ScanState& state, const StopFlag& stop, ScanPool* pool = nullptr);
 
 // The same work for a given home folder (absent: no finds), without finishing the worker.
-void collect_global_finds(const std::optional<Path>& home, ScanState& state, const StopFlag& stop);
+void collect_global_finds(const std::optional<Path>& home, ScanState& state, const StopFlag& stop,
+                          ScanPool* pool = nullptr);
 
 }  // namespace vornix

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "scanner/global_caches.hpp"
+#include "scanner/scan_pool.hpp"
 #include "scanner/walk.hpp"
 
 namespace vornix {
@@ -13,10 +14,11 @@ namespace {
 
 // A worker that could not be started still counts as finished, so that `done` is reached.
 template <typename Body>
-void start_worker(ScanState& state, Body body) {
+void start_worker(ScanState& state, ScanPool& pool, Body body) {
     try {
         std::thread(std::move(body)).detach();
     } catch (const std::system_error&) {
+        pool.leave();
         finish_scan_worker(state);
     }
 }
@@ -30,23 +32,30 @@ ScanHandle spawn_scan(const std::vector<Path>& roots, bool include_global) {
         handle.state->workers_left = roots.size() + (include_global ? 1 : 0);
         if (handle.state->workers_left == 0) handle.state->done = true;
     }
+    const std::size_t workers = roots.size() + (include_global ? 1 : 0);
+    if (workers == 0) return handle;
+    // The helpers serve every worker; each worker leaves the pool before it finishes.
+    const std::shared_ptr<ScanPool> pool =
+        ScanPool::start(ScanPool::helpers_for_this_machine(), workers);
     auto all_roots = std::make_shared<const std::vector<Path>>(roots);
     for (const Path& root : roots) {
-        start_worker(*handle.state, [root, all_roots, state = handle.state, stop = handle.cancel] {
-            scan_root_worker(root, *all_roots, *state, *stop);
-        });
+        start_worker(*handle.state, *pool,
+                     [root, all_roots, pool, state = handle.state, stop = handle.cancel] {
+                         scan_root_worker(root, *all_roots, *state, *stop, pool.get());
+                     });
     }
     if (include_global) {
-        start_worker(*handle.state, [state = handle.state, stop = handle.cancel] {
-            scan_global_worker(*state, *stop);
+        start_worker(*handle.state, *pool, [pool, state = handle.state, stop = handle.cancel] {
+            scan_global_worker(*state, *stop, pool.get());
         });
     }
     return handle;
 }
 
 void scan_root_worker(const Path& root, const std::vector<Path>& all_roots, ScanState& state,
-                      const StopFlag& stop) {
-    walk_root(root, all_roots, stop, state);
+                      const StopFlag& stop, ScanPool* pool) {
+    walk_root(root, all_roots, stop, state, pool);
+    if (pool != nullptr) pool->leave();
     finish_scan_worker(state);
 }
 

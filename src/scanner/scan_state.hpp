@@ -35,13 +35,17 @@ struct ScanHandle {
     std::shared_ptr<StopFlag> cancel;
 };
 
+class ScanPool;
+
 // Starts one detached worker per root (roots used unchanged), plus the global caches and
-// installers worker when `include_global` is set, and returns at once.
+// installers worker when `include_global` is set, and returns at once. The workers share one
+// pool of helper threads sized to the machine, which ends with them.
 ScanHandle spawn_scan(const std::vector<Path>& roots, bool include_global);
 
-// Body of one root worker: walks `root`, then finishes.
+// Body of one root worker: walks `root` (with the pool's helpers, when there is a pool), then
+// finishes.
 void scan_root_worker(const Path& root, const std::vector<Path>& all_roots, ScanState& state,
-                      const StopFlag& stop);
+                      const StopFlag& stop, ScanPool* pool);
 
 void push_scan_item(ScanState& state, ScanItem item);
 

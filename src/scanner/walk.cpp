@@ -5,7 +5,7 @@
 #include <time.h>
 
 #include <algorithm>
-#include <memory>
+#include <atomic>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -13,73 +13,16 @@
 #include "common/text.hpp"
 #include "platform/home.hpp"
 #include "scanner/dir_reader.hpp"
+#include "scanner/find_order.hpp"
+#include "scanner/folder_stack.hpp"
 #include "scanner/leftover_rules.hpp"
 
 namespace vornix {
 
 namespace {
 
-// Folders deeper than this below the measured one are opened by path, so that a very deep
-// tree cannot use up the process's descriptors.
-constexpr std::size_t MAX_OPEN_DEPTH = 48;
-
-// One folder of the measurement: its path and the subfolders not yet taken up.
-struct MeasureFrame {
-    std::unique_ptr<DirReader> dir;  // kept open to reach the subfolders; null when too deep
-    Path path;
-    std::vector<std::string> pending;
-};
-
-// Depth-first like a stack of folders, but each subfolder is opened relative to its parent's
-// descriptor instead of by its whole path.
-FolderSize measure(const Path& folder, bool follow_top, const StopFlag& stop) {
-    FolderSize sums;
-    std::vector<MeasureFrame> frames;
-    const auto list = [&](std::unique_ptr<DirReader> dir, Path path) {
-        MeasureFrame frame{nullptr, std::move(path), {}};
-        dir->for_each([&](std::string_view name, EntryKind kind) {
-            switch (kind) {
-                case EntryKind::Unknown:
-                case EntryKind::Link:
-                    return;
-                case EntryKind::Folder:
-                    frame.pending.emplace_back(name);
-                    return;
-                case EntryKind::Other:
-                    break;
-            }
-            struct stat st {};
-            if (::fstatat(dir->fd(), name.data(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-                sums.bytes += static_cast<std::uint64_t>(st.st_size);
-                sums.files += 1;
-            }
-        });
-        if (frame.pending.empty()) return;
-        if (frames.size() < MAX_OPEN_DEPTH) frame.dir = std::move(dir);
-        frames.push_back(std::move(frame));
-    };
-
-    if (stop.load(std::memory_order_relaxed)) return sums;
-    auto top = std::make_unique<DirReader>(folder, follow_top);
-    if (!top->is_open()) return sums;
-    list(std::move(top), folder);
-
-    while (!frames.empty()) {
-        MeasureFrame& parent = frames.back();
-        if (parent.pending.empty()) {
-            frames.pop_back();
-            continue;
-        }
-        const std::string name = std::move(parent.pending.back());
-        parent.pending.pop_back();
-        if (stop.load(std::memory_order_relaxed)) return sums;
-        Path path = join_path(parent.path, name);
-        auto child = parent.dir ? std::make_unique<DirReader>(parent.dir->fd(), name.c_str())
-                                : std::make_unique<DirReader>(path, false);
-        if (child->is_open()) list(std::move(child), std::move(path));
-    }
-    return sums;
-}
+// Folders a walking job keeps open; deeper ones are reached again by climbing back.
+constexpr std::size_t WALK_WINDOW = 8;
 
 // Rules by folder name, keeping table order within one name.
 class RuleIndex {
@@ -138,87 +81,136 @@ struct Listing {
     }
 };
 
-class Walker {
-  public:
-    Walker(const Path& root, const std::vector<Path>& all_roots, const StopFlag& stop,
-           ScanState& state)
-        : root_(root), stop_(stop), state_(state) {
+struct OtherRoot {
+    Path path;
+    std::string_view last;
+};
+
+// What every part of one root's walk shares.
+struct RootWalk {
+    RootWalk(const Path& root, const std::vector<Path>& all_roots, const StopFlag& stop,
+             ScanState& state, ScanPool* pool)
+        : root(root), stop(stop), state(state), pool(pool), order(state) {
         for (const Path& other : all_roots) {
             // A root without a plain last component can never be a subfolder's path.
-            if (auto last = path_file_name(other)) other_roots_.push_back({other, *last});
+            if (auto last = path_file_name(other)) other_roots.push_back({other, *last});
         }
-        if (auto home = home_folder()) home_library_ = join_path(*home, "Library");
+        if (auto home = home_folder()) home_library = join_path(*home, "Library");
     }
 
-    void run() {
-        std::vector<Path> stack{root_};
-        bool is_root = true;
-        Listing listing;
-        while (!stack.empty()) {
-            const Path folder = std::move(stack.back());
-            stack.pop_back();
-            if (stop_.load(std::memory_order_relaxed)) return;
-            DirReader dir(folder, is_root);
-            is_root = false;
-            if (!dir.is_open()) continue;
+    const Path& root;
+    std::vector<OtherRoot> other_roots;
+    std::optional<Path> home_library;
+    const StopFlag& stop;
+    ScanState& state;
+    ScanPool* const pool;
+    ScanPool::Group group;  // the parts given away
+    FindOrder order;
+    std::atomic<std::uint64_t> listed{0};
+};
 
-            listing.clear();
-            dir.for_each([&](std::string_view name, EntryKind kind) {
-                if (kind == EntryKind::Folder) listing.subfolders.push_back(listing.names.size());
-                listing.names.emplace_back(name);
-            });
-            report_progress(folder);
+// One part of a root's walk: a folder and everything below it that is not given away. Its
+// finds go into its own segment of the root's order.
+class WalkJob {
+  public:
+    WalkJob(RootWalk& walk, FindOrder::SegmentRef segment)
+        : walk_(walk), segment_(segment), stack_(WALK_WINDOW, nullptr) {}
 
-            for (const std::size_t index : listing.subfolders) {
-                decide(folder, dir, listing, listing.names[index], stack);
+    // `given` empty: walks `folder`; else the given subfolders of it, as if it had been
+    // listed with only them.
+    void run(DirReader folder, Path path, std::vector<std::string> given = {}) {
+        if (!walk_.stop.load(std::memory_order_relaxed) && folder.is_open()) {
+            path_ = std::move(path);
+            if (given.empty()) {
+                visit(std::move(folder), 0);
+            } else {
+                stack_.push(std::move(folder), std::move(given), 0, path_.size());
+            }
+            FolderStack::Taken next;
+            for (;;) {
+                if (walk_.pool != nullptr && walk_.pool->wants_work(walk_.group)) give_away();
+                if (walk_.stop.load(std::memory_order_relaxed) || !stack_.take(next)) break;
+                path_.resize(next.parent_path_len);
+                if (!path_.empty() && path_.back() != '/') path_ += '/';
+                path_ += next.name;
+                if (next.dir.is_open()) visit(std::move(next.dir), next.level);
             }
         }
+        walk_.order.close(segment_);
     }
 
   private:
-    struct OtherRoot {
-        Path path;
-        std::string_view last;
-    };
-
-    void report_progress(const Path& folder) {
-        if (++listed_ % PROGRESS_STEP != 0) return;
-        std::string text = lossy_utf8(folder);
-        std::lock_guard lock(state_.mutex);
-        state_.folders_scanned += PROGRESS_STEP;
-        state_.current_path = std::move(text);
+    // The folders this part would take up last go to an idle thread; their finds come after
+    // everything else of this part, so their segment follows this one.
+    void give_away() {
+        FolderStack::Gift gift;
+        if (!stack_.give_away(gift)) return;
+        Path path = path_.substr(0, gift.path_len);
+        const FindOrder::SegmentRef segment = walk_.order.insert_after(segment_);
+        const int fd = gift.parent.release();  // the task adopts it
+        RootWalk& walk = walk_;
+        walk_.pool->submit(walk_.group, [&walk, segment, fd, path = std::move(path),
+                                         names = std::move(gift.names)]() mutable {
+            WalkJob(walk, segment).run(DirReader(fd), std::move(path), std::move(names));
+        });
     }
 
-    void decide(const Path& folder, const DirReader& dir, const Listing& listing,
-                const std::string& name, std::vector<Path>& stack) {
-        Path child = join_path(folder, name);
+    void visit(DirReader dir, std::size_t level) {
+        listing_.clear();
+        dir.for_each([&](std::string_view name, EntryKind kind) {
+            if (kind == EntryKind::Folder) listing_.subfolders.push_back(listing_.names.size());
+            listing_.names.emplace_back(name);
+        });
+        report_progress();
+
+        std::vector<std::string> pending;
+        for (const std::size_t index : listing_.subfolders) {
+            decide(dir, listing_.names[index], pending);
+        }
+        if (pending.empty()) {
+            stack_.set_last(std::move(dir), level);
+        } else {
+            stack_.push(std::move(dir), std::move(pending), level, path_.size());
+        }
+    }
+
+    void report_progress() {
+        const std::uint64_t listed = walk_.listed.fetch_add(1, std::memory_order_relaxed) + 1;
+        if (listed % PROGRESS_STEP != 0) return;
+        std::string text = lossy_utf8(path_);
+        std::lock_guard lock(walk_.state.mutex);
+        walk_.state.folders_scanned += PROGRESS_STEP;
+        walk_.state.current_path = std::move(text);
+    }
+
+    void decide(const DirReader& dir, const std::string& name, std::vector<std::string>& pending) {
+        Path child = join_path(path_, name);
         if (is_other_root(child, name)) return;
 
         const LeftoverRule* rule = rule_index().first_match(name, [&](const LeftoverRule& r) {
-            return markers_hold(r, dir, listing) && inside_holds(r, dir, name);
+            return markers_hold(r, dir) && inside_holds(r, dir, name);
         });
         if (rule != nullptr) {
             publish_match(*rule, dir, name, std::move(child));
             return;
         }
-        if (!folder_never_entered(folder, child, name, home_library_))
-            stack.push_back(std::move(child));
+        if (!folder_never_entered(path_, child, name, walk_.home_library))
+            pending.push_back(name);  // the listing still serves later markers
     }
 
     bool is_other_root(const Path& child, std::string_view name) const {
-        for (const OtherRoot& other : other_roots_) {
+        for (const OtherRoot& other : walk_.other_roots) {
             if (other.last == name && paths_equal(child, other.path)) return true;
         }
         return false;
     }
 
-    static bool markers_hold(const LeftoverRule& rule, const DirReader& dir,
-                             const Listing& listing) {
+    bool markers_hold(const LeftoverRule& rule, const DirReader& dir) const {
         if (rule.markers.empty()) return true;
         for (const std::string_view marker : rule.markers) {
             if (marker.starts_with("*.")) {
                 const std::string_view wanted = marker.substr(2);
-                for (const std::string& entry : listing.names) {
+                for (const std::string& entry : listing_.names) {
                     if (ascii_iequals(name_extension(entry), wanted)) return true;
                 }
             } else {
@@ -265,7 +257,12 @@ class Walker {
 
     void publish_match(const LeftoverRule& rule, const DirReader& dir, const std::string& name,
                        Path child) {
-        const FolderSize size = measure(child, false, stop_);
+        if (walk_.stop.load(std::memory_order_relaxed)) return;  // it would measure nothing
+        DirReader found = open_subfolder(dir.fd(), name.c_str(), nullptr);
+        // The identity of the folder measured, not of whatever the name leads to afterwards.
+        struct stat found_status {};
+        const bool known = found.is_open() && ::fstat(found.fd(), &found_status) == 0;
+        const FolderSize size = measure_open_folder(std::move(found), walk_.stop, walk_.pool);
         if (size.bytes < MIN_LEFTOVER_BYTES) return;
 
         ScanItem item;
@@ -289,29 +286,26 @@ class Walker {
         item.files = size.files;
         item.review = rule.review;
         item.category = rule.category;
-        struct stat found {};
-        if (::fstatat(dir.fd(), name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0)
-            item.identity = file_identity(found);
-        push_scan_item(state_, std::move(item));
+        if (known) item.identity = file_identity(found_status);
+        walk_.order.publish(segment_, std::move(item));
     }
 
-    const Path& root_;
-    const StopFlag& stop_;
-    ScanState& state_;
-    std::vector<OtherRoot> other_roots_;
-    std::optional<Path> home_library_;
-    std::uint64_t listed_ = 0;
+    RootWalk& walk_;
+    FindOrder::SegmentRef segment_;
+    Path path_;  // the folder being looked at; the stack's folders are leading parts of it
+    Listing listing_;
+    FolderStack stack_;
 };
 
 }  // namespace
 
-FolderSize measure_folder(const Path& folder, const StopFlag& stop) {
-    return measure(folder, true, stop);
-}
-
 void walk_root(const Path& root, const std::vector<Path>& all_roots, const StopFlag& stop,
-               ScanState& state) {
-    Walker(root, all_roots, stop, state).run();
+               ScanState& state, ScanPool* pool) {
+    RootWalk walk(root, all_roots, stop, state, pool);
+    DirReader top;
+    if (!stop.load(std::memory_order_relaxed)) top = DirReader(root, true);
+    WalkJob(walk, walk.order.first()).run(std::move(top), root);
+    if (pool != nullptr) pool->finish(walk.group);
 }
 
 }  // namespace vornix
