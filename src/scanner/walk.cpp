@@ -15,6 +15,7 @@
 #include "scanner/dir_reader.hpp"
 #include "scanner/find_order.hpp"
 #include "scanner/folder_stack.hpp"
+#include "scanner/leftover_match.hpp"
 #include "scanner/leftover_rules.hpp"
 
 namespace vornix {
@@ -61,13 +62,6 @@ class RuleIndex {
 const RuleIndex& rule_index() {
     static const RuleIndex index;
     return index;
-}
-
-// Decoded names are what count; two distinct raw names can decode to the same text.
-bool same_decoded_name(std::string_view a, std::string_view b) {
-    if (a == b) return true;
-    if (is_valid_utf8(a) && is_valid_utf8(b)) return false;
-    return lossy_utf8(a) == lossy_utf8(b);
 }
 
 // One folder's listing: every entry's name, and which of them are subfolders.
@@ -188,7 +182,7 @@ class WalkJob {
         if (is_other_root(child, name)) return;
 
         const LeftoverRule* rule = rule_index().first_match(name, [&](const LeftoverRule& r) {
-            return markers_hold(r, dir) && inside_holds(r, dir, name);
+            return rule_holds_for(r, dir, listing_.names, name);
         });
         if (rule != nullptr) {
             publish_match(*rule, dir, name, std::move(child));
@@ -205,56 +199,6 @@ class WalkJob {
         return false;
     }
 
-    bool markers_hold(const LeftoverRule& rule, const DirReader& dir) const {
-        if (rule.markers.empty()) return true;
-        for (const std::string_view marker : rule.markers) {
-            if (marker.starts_with("*.")) {
-                const std::string_view wanted = marker.substr(2);
-                for (const std::string& entry : listing_.names) {
-                    if (ascii_iequals(name_extension(entry), wanted)) return true;
-                }
-            } else {
-                struct stat st {};
-                if (::fstatat(dir.fd(), std::string(marker).c_str(), &st, 0) == 0) return true;
-            }
-        }
-        return false;
-    }
-
-    static bool inside_holds(const LeftoverRule& rule, const DirReader& dir,
-                             const std::string& name) {
-        for (const std::string_view inner : rule.inside) {
-            const std::string relative = join_path(name, inner);
-            struct stat st {};
-            if (::fstatat(dir.fd(), relative.c_str(), &st, 0) != 0) return false;
-        }
-        return true;
-    }
-
-    // Days since the newest change among the other entries beside the match.
-    static std::optional<std::uint64_t> idle_days_beside(const DirReader& dir,
-                                                         std::string_view match) {
-        std::optional<timespec> newest;
-        // Listed afresh: nothing is cached between matches.
-        dir.for_each([&](std::string_view name, EntryKind) {
-            if (same_decoded_name(name, match)) return;
-            struct stat st {};
-            if (::fstatat(dir.fd(), name.data(), &st, AT_SYMLINK_NOFOLLOW) != 0) return;
-            const timespec t = st.st_mtim;
-            if (!newest || t.tv_sec > newest->tv_sec ||
-                (t.tv_sec == newest->tv_sec && t.tv_nsec > newest->tv_nsec)) {
-                newest = t;
-            }
-        });
-        if (!newest) return std::nullopt;
-        timespec now{};
-        ::clock_gettime(CLOCK_REALTIME, &now);
-        std::int64_t seconds = now.tv_sec - newest->tv_sec;
-        if (now.tv_nsec < newest->tv_nsec) --seconds;
-        if (seconds < 0) return 0;
-        return static_cast<std::uint64_t>(seconds / SECONDS_PER_DAY);
-    }
-
     void publish_match(const LeftoverRule& rule, const DirReader& dir, const std::string& name,
                        Path child) {
         if (walk_.stop.load(std::memory_order_relaxed)) return;  // it would measure nothing
@@ -265,27 +209,8 @@ class WalkJob {
         const FolderSize size = measure_open_folder(std::move(found), walk_.stop, walk_.pool);
         if (size.bytes < MIN_LEFTOVER_BYTES) return;
 
-        ScanItem item;
-        item.idle_days = idle_days_beside(dir, name);
-        const std::uint64_t d = item.idle_days.value_or(0);
-        if (rule.review) {
-            item.note = "Review: " + std::string(rule.label) + " output; check before clearing";
-        } else if (d >= IDLE_SUGGEST_DAYS) {
-            item.note = "Project idle " + std::to_string(d) + " days; regenerates on next build";
-            item.suggested = true;
-        } else if (rule.category == Category::Cache && d > CACHE_SUGGEST_DAYS) {
-            item.note = "Cache; rebuilt automatically";
-            item.suggested = true;
-        } else {
-            item.note = "Active project (touched " + std::to_string(d) + "d ago)";
-        }
-        item.path = std::move(child);
-        item.name = lossy_utf8(name);
-        item.label = rule.label;
-        item.size = size.bytes;
-        item.files = size.files;
-        item.review = rule.review;
-        item.category = rule.category;
+        ScanItem item =
+            leftover_find(rule, name, std::move(child), idle_days_beside(dir, name), size);
         if (known) item.identity = file_identity(found_status);
         walk_.order.publish(segment_, std::move(item));
     }
