@@ -1,5 +1,7 @@
 #include "main/run_main.hpp"
 
+#include <dlfcn.h>
+
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -7,9 +9,10 @@
 #include <system_error>
 #include <vector>
 
-#include "gui/launch.hpp"
+#include "gui/window_module.hpp"
 #include "main/headless_auto_clean.hpp"
 #include "main/headless_scan.hpp"
+#include "platform/executable.hpp"
 
 namespace vornix {
 
@@ -21,6 +24,33 @@ std::vector<Path> existing_folders(const std::vector<std::string>& args) {
     }
     return folders;
 }
+
+namespace {
+
+// Loads the window module beside the executable and runs the window; the headless modes never
+// load it. A module that cannot be loaded ends the program with status 1, as a window that
+// cannot open does.
+int run_window_module(int argc, char** argv, const std::vector<Path>& folders) {
+    const Result<Path> executable = running_executable_path();
+    std::string problem;
+    if (executable) {
+        const std::filesystem::path module =
+            std::filesystem::path(*executable).parent_path() / VORNIX_WINDOW_MODULE;
+        if (void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+            if (auto entry =
+                    reinterpret_cast<VornixRunWindow>(::dlsym(handle, VORNIX_WINDOW_ENTRY)))
+                return entry(argc, argv, &folders);
+        }
+        const char* error = ::dlerror();
+        problem = error != nullptr ? error : "the module has no window";
+    } else {
+        problem = executable.error();
+    }
+    std::fprintf(stderr, "vornix: the window could not be loaded: %s\n", problem.c_str());
+    return 1;
+}
+
+}  // namespace
 
 int run_main(int argc, char** argv) {
     // Arguments stay bytes: a folder whose name is not valid UTF-8 is still scanned as given.
@@ -34,7 +64,7 @@ int run_main(int argc, char** argv) {
     if (!args.empty() && args.front() == "--scan") {
         return run_headless_scan(std::vector<Path>(args.begin() + 1, args.end()), stdout);
     }
-    return run_window(argc, argv, existing_folders(args));
+    return run_window_module(argc, argv, existing_folders(args));
 }
 
 }  // namespace vornix
