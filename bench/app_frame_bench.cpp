@@ -1,5 +1,6 @@
 // The controller's two hot paths over a large result list: one run of the frame stages in
-// search mode with two text chips, and one poll pass that merges 5,000 new finds into 50,000.
+// search mode with two text chips (and outside it), and one poll pass that merges 5,000 new
+// finds into 50,000.
 
 #include <benchmark/benchmark.h>
 
@@ -70,13 +71,35 @@ void frame_stages(benchmark::State& state) {
 }
 BENCHMARK(frame_stages)->ArgName("typed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Outside search mode, as after a poll during a scan.
+void frame_stages_plain(benchmark::State& state) {
+    const auto view = view_with(LISTED + NEW_FINDS);
+    for (auto _ : state) {
+        const Palette palette = run_frame_stages(*view);
+        benchmark::DoNotOptimize(palette);
+        benchmark::DoNotOptimize(view->list_rows.data());
+    }
+    state.counters["rows"] = static_cast<double>(view->list_rows.size());
+}
+BENCHMARK(frame_stages_plain)->Unit(benchmark::kMillisecond);
+
+// With `grows` 0 the list already has room for the new finds, as for most polls of a scan
+// (it grows geometrically); with 1 it holds exactly its items, so this poll moves it to a
+// larger allocation first.
 void poll_merge(benchmark::State& state) {
     const auto base = view_with(LISTED);
     const std::vector<ScanItem> arriving = bench::generate_scan_items(NEW_FINDS, 7);
+    const bool grows = state.range(0) != 0;
+    auto view = std::make_shared<Vornix>(*base);
+    view->self = view;
     for (auto _ : state) {
         state.PauseTiming();
-        auto view = std::make_shared<Vornix>(*base);
-        view->self = view;
+        if (grows) {
+            view->items = base->items;
+            view->items.shrink_to_fit();
+        } else {
+            view->items.assign(base->items.begin(), base->items.end());  // keeps the room
+        }
         view->cursor = LISTED / 2;
         view->scanning = true;
         view->scan = ScanHandle{std::make_shared<ScanState>(), std::make_shared<StopFlag>(false)};
@@ -85,13 +108,10 @@ void poll_merge(benchmark::State& state) {
 
         poll_background_results(*view);
         benchmark::DoNotOptimize(view->items.data());
-
-        state.PauseTiming();
-        view.reset();
-        state.ResumeTiming();
     }
+    state.counters["items"] = static_cast<double>(view->items.size());
 }
-BENCHMARK(poll_merge)->Unit(benchmark::kMillisecond);
+BENCHMARK(poll_merge)->ArgName("grows")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vornix

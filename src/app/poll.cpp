@@ -4,12 +4,13 @@
 #include <unordered_set>
 
 #include "app/frame_stages.hpp"
-#include "view/kept_paths.hpp"
 #include "app/relaunch.hpp"
 #include "common/display_text.hpp"
 #include "schedule/launch_agent.hpp"
 #include "store/history.hpp"
 #include "store/settings.hpp"
+#include "view/item_merge.hpp"
+#include "view/kept_paths.hpp"
 #include "view/overloaded.hpp"
 
 namespace vornix {
@@ -19,10 +20,6 @@ namespace {
 constexpr std::string_view TRASH_SUFFIX =
     " Drives without a Recycle Bin or Trash (some USB and SD cards) need permanent delete.";
 constexpr std::string_view PERMANENT_SUFFIX = " Some files may be in use or need admin rights.";
-
-bool larger(const ViewItem& a, const ViewItem& b) {
-    return a.item.size > b.item.size;
-}
 
 // The cursor item's path key, remembered across a change of the item list.
 std::optional<std::string> cursor_key(const Vornix& view) {
@@ -38,29 +35,16 @@ std::optional<std::size_t> index_of_key(const Vornix& view, const std::optional<
     return std::nullopt;
 }
 
-// Appends the finds, each checked when suggested and not kept, and restores the order by size.
+// Adds the finds, each checked when suggested and not kept, in their places by size.
 void merge_finds(Vornix& view, std::vector<ScanItem>& found) {
-    const std::optional<std::string> remembered = cursor_key(view);
-    const bool had_cursor = view.cursor.has_value();
     const KeptPaths kept(view.settings.keep);
-
-    const auto old_end = static_cast<std::ptrdiff_t>(view.items.size());
-    view.items.reserve(view.items.size() + found.size());
+    std::vector<ViewItem> incoming;
+    incoming.reserve(found.size());
     for (ScanItem& item : found) {
-        ViewItem entry(std::move(item), false);
+        ViewItem& entry = incoming.emplace_back(std::move(item), false);
         entry.checked = entry.item.suggested && !kept.covers(entry);
-        view.items.push_back(std::move(entry));
     }
-    // The listed items are already in order, so sorting the new ones and merging them behind
-    // their equals gives what a stable sort of the whole list gives.
-    const auto middle = view.items.begin() + old_end;
-    if (std::is_sorted(view.items.begin(), middle, larger)) {
-        std::stable_sort(middle, view.items.end(), larger);
-        std::inplace_merge(view.items.begin(), middle, view.items.end(), larger);
-    } else {
-        std::stable_sort(view.items.begin(), view.items.end(), larger);
-    }
-    if (had_cursor) view.cursor = index_of_key(view, remembered);
+    merge_by_size(view.items, incoming, view.cursor);
 }
 
 bool poll_scan(Vornix& view) {

@@ -21,21 +21,7 @@ int rank(std::string_view c) {
 
 std::vector<std::string_view> path_components(std::string_view path) {
     std::vector<std::string_view> out;
-    std::size_t i = 0;
-    if (!path.empty() && path[0] == '/') {
-        out.emplace_back("/");
-        while (i < path.size() && path[i] == '/') ++i;
-    } else if (path == "." || path.starts_with("./")) {
-        out.emplace_back(".");
-        i = 1;
-    }
-    while (i < path.size()) {
-        std::size_t end = path.find('/', i);
-        if (end == std::string_view::npos) end = path.size();
-        const std::string_view c = path.substr(i, end - i);
-        if (!c.empty() && c != ".") out.push_back(c);
-        i = end + 1;
-    }
+    visit_path_components(path, [&](std::string_view component) { out.push_back(component); });
     return out;
 }
 

@@ -15,6 +15,26 @@ using Path = std::string;
 
 std::vector<std::string_view> path_components(std::string_view path);
 
+// Calls `visit` with each of those components in order, without collecting them.
+template <class Visit>
+void visit_path_components(std::string_view path, Visit&& visit) {
+    std::size_t i = 0;
+    if (!path.empty() && path[0] == '/') {
+        visit(std::string_view("/"));
+        while (i < path.size() && path[i] == '/') ++i;
+    } else if (path == "." || path.starts_with("./")) {
+        visit(std::string_view("."));
+        i = 1;
+    }
+    while (i < path.size()) {
+        std::size_t end = path.find('/', i);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view component = path.substr(i, end - i);
+        if (!component.empty() && component != ".") visit(component);
+        i = end + 1;
+    }
+}
+
 bool paths_equal(std::string_view a, std::string_view b);
 
 // Whether `path` begins with every component of `prefix` (a path begins with itself).

@@ -64,10 +64,11 @@ void ResultListModel::refresh(const Vornix& view) {
     const auto finish_header = [&] {
         if (!in_group) return;
         const auto& header = std::get<GroupHeader>(rows[header_row]);
-        const std::uint8_t state = checked == 0 ? 0 : (checked == listed ? 1 : 2);
         keys[header_row] = static_cast<std::uint64_t>(header.group);
-        signatures[header_row] = mix_hash(mix_hash(header.count, header.bytes), state);
-        headers_.emplace_back(header_row, group_header_view(result_row_inputs(view), header_row));
+        GroupHeaderView shown = group_header_view(header, header_row, checked, listed);
+        signatures[header_row] =
+            mix_hash(mix_hash(header.count, header.bytes), static_cast<std::uint64_t>(shown.check));
+        headers_.emplace_back(header_row, std::move(shown));
     };
     // Keys and flags are read in item order, the order the records lie in memory; the rows
     // then pick them up by index.

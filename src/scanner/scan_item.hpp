@@ -31,17 +31,19 @@ struct FileIdentity {
 FileIdentity file_identity(const struct stat& status);
 
 struct ScanItem {
-    std::optional<std::uint64_t> idle_days;  // absent for global caches and unknown ages
-    Path path;                               // root joined with names; never resolved
-    std::string name;                        // last component as lossy UTF-8
-    std::string note;                        // the reason shown with the find
-    std::string label;                       // project kind, cache name or "Installer"
-    std::uint64_t size = 0;                  // bytes of all files inside (or the file's length)
+    // The fields that the passes over a long result list read come first, so that they share a
+    // cache line.
+    std::uint64_t size = 0;  // bytes of all files inside (or the file's length)
     std::uint64_t files = 0;
+    std::optional<std::uint64_t> idle_days;  // absent for global caches and unknown ages
     bool review = false;  // check before clearing: never suggested, never auto-cleaned
     bool suggested = false;
     Category category = Category::Deps;
     std::optional<FileIdentity> identity;  // absent when it could not be read
+    Path path;                             // root joined with names; never resolved
+    std::string name;                      // last component as lossy UTF-8
+    std::string note;                      // the reason shown with the find
+    std::string label;                     // project kind, cache name or "Installer"
 };
 
 }  // namespace vornix

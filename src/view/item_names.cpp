@@ -18,15 +18,23 @@ bool is_project_leftover(Category category) {
     return false;
 }
 
+std::string project_name(const ScanItem& item) {
+    if (!is_project_leftover(item.category)) return item.name;
+    std::string_view parent;
+    std::string_view last;
+    std::size_t count = 0;
+    visit_path_components(item.path, [&](std::string_view component) {
+        parent = last;
+        last = component;
+        ++count;
+    });
+    if (count < 2 || parent == "/" || parent == "." || parent == "..") return {};
+    return lossy_utf8(parent);
+}
+
 std::pair<std::string, std::string> project_and_name(const ScanItem& item) {
     if (!is_project_leftover(item.category)) return {item.name, std::string()};
-    const auto components = path_components(item.path);
-    std::string project;
-    if (components.size() >= 2) {
-        const std::string_view parent = components[components.size() - 2];
-        if (parent != "/" && parent != "." && parent != "..") project = lossy_utf8(parent);
-    }
-    return {project, item.name};
+    return {project_name(item), item.name};
 }
 
 }  // namespace vornix

@@ -70,11 +70,13 @@ ItemRowView item_row_view(const ResultRowInputs& inputs, std::size_t item_index)
 }
 
 GroupHeaderView group_header_view(const ResultRowInputs& inputs, std::size_t row) {
-    GroupHeaderView view;
-    view.row = row;
-    if (row >= inputs.list_rows.size()) return view;
-    const auto* header = std::get_if<GroupHeader>(&inputs.list_rows[row]);
-    if (!header) return view;
+    const auto* header =
+        row < inputs.list_rows.size() ? std::get_if<GroupHeader>(&inputs.list_rows[row]) : nullptr;
+    if (!header) {
+        GroupHeaderView view;
+        view.row = row;
+        return view;
+    }
 
     std::uint64_t listed = 0;
     std::uint64_t checked = 0;
@@ -83,13 +85,20 @@ GroupHeaderView group_header_view(const ResultRowInputs& inputs, std::size_t row
         ++listed;
         if (index < inputs.items.size() && inputs.items[index].checked) ++checked;
     }
-    view.group = header->group;
+    return group_header_view(*header, row, checked, listed);
+}
+
+GroupHeaderView group_header_view(const GroupHeader& header, std::size_t row, std::uint64_t checked,
+                                  std::uint64_t listed) {
+    GroupHeaderView view;
+    view.row = row;
+    view.group = header.group;
     view.check = checkbox_state(checked, listed);
-    view.name = std::string(group_heading(header->group));
-    view.name_colour = group_name_colour(header->group);
-    view.bar = group_bar_tint(header->group);
-    view.count_text = item_count_text(header->count);
-    view.size = format_size(header->bytes);
+    view.name = std::string(group_heading(header.group));
+    view.name_colour = group_name_colour(header.group);
+    view.bar = group_bar_tint(header.group);
+    view.count_text = item_count_text(header.count);
+    view.size = format_size(header.bytes);
     return view;
 }
 

@@ -61,6 +61,10 @@ ResultRowView result_row_view(const ResultRowInputs& inputs, std::size_t row);
 ItemRowView item_row_view(const ResultRowInputs& inputs, std::size_t item_index);
 // The header at list row `row`; its checkbox counts the items listed under it.
 GroupHeaderView group_header_view(const ResultRowInputs& inputs, std::size_t row);
+// The same for a caller that has counted the header's listed and checked items in its own pass
+// over the rows.
+GroupHeaderView group_header_view(const GroupHeader& header, std::size_t row,
+                                  std::uint64_t checked, std::uint64_t listed);
 
 // The rows listed under the header at `row`: the item rows that directly follow it.
 std::span<const ListRow> group_item_rows(std::span<const ListRow> rows, std::size_t row);

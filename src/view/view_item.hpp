@@ -51,10 +51,10 @@ class ItemKeys {
 struct ViewItem {
     ViewItem() : ViewItem(ScanItem{}, false) {}
     ViewItem(ScanItem scan_item, bool is_checked)
-        : item(std::move(scan_item)), checked(is_checked), keys(item) {}
+        : checked(is_checked), item(std::move(scan_item)), keys(item) {}
 
-    ScanItem item;  // not changed once listed: `keys` is derived from it
-    bool checked = false;
+    bool checked = false;  // beside the item's size: the selection totals read both
+    ScanItem item;         // not changed once listed: `keys` is derived from it
     ItemKeys keys;
 };
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "common/path.hpp"
+#include "common/unicode_text.hpp"
 #include "view/chip_filter.hpp"
+#include "view/item_names.hpp"
 #include "view_fixtures.hpp"
 
 namespace vornix {
@@ -129,6 +131,34 @@ TEST(ItemKeys, LongTextsMatchLikeShortOnes) {
     EXPECT_TRUE(passes_chips(chips, item));
     const ViewItem copy = item;
     EXPECT_EQ(copy.keys.search_text(), item.keys.search_text());
+}
+
+// Each key is what its definition gives, wherever the parts stop fitting inside the item.
+TEST(ItemKeys, EachPartIsItsDefinition) {
+    const std::string long_name(150, 'N');
+    const testing::ItemSpec specs[] = {
+        {.path = "/w/My-App/node_modules", .label = "Node.js"},
+        {.path = "/w/ÖL Σ/DerivedData", .category = Category::Build, .label = "Xcode"},
+        {.path = "/h/Library/Caches/İstanbul", .category = Category::Global, .label = "Yarn"},
+        {.path = "/w/" + long_name + "/target", .category = Category::Build, .label = "Rust"},
+        {.path = "/w/app/" + long_name, .label = "PHP"},  // only the path key spills
+        {.path = "relative/./x//vendor", .label = "PHP"},
+        {.path = "/node_modules"},
+        {.path = ""},
+    };
+    for (const testing::ItemSpec& spec : specs) {
+        SCOPED_TRACE(spec.path);
+        const ViewItem item = view_item(spec);
+        const std::string project = project_and_name(item.item).first;
+        EXPECT_EQ(item.keys.project(), project);
+        EXPECT_EQ(item.keys.label(), item.item.label);
+        EXPECT_EQ(item.keys.search_text(),
+                  unicode_lower(project + " " + item.item.name + " " + item.item.label + " " +
+                                std::string(type_name(item.item.category))));
+        EXPECT_EQ(item.keys.path_key(), path_prefix_key(item.item.path));
+        EXPECT_EQ(item.keys.project_hash(), std::hash<std::string_view>{}(project));
+        EXPECT_EQ(item.keys.label_hash(), std::hash<std::string_view>{}(item.item.label));
+    }
 }
 
 // The prefix test on cached keys must agree with the component-wise comparison.
