@@ -17,12 +17,15 @@ namespace {
 // Item keys carry the top bit, so no path can pass for a group header.
 constexpr std::uint64_t ITEM_KEY_BIT = 1ULL << 63;
 
-// A row's identity: the size, the project and kind and the path's length, all of which lie
-// beside the flags in the record. Two finds that share all of them only share a row's delegate;
-// what a row shows is always read from its own item.
+// A row's identity: the size, the file count, the idle days and the category, which lie beside
+// the checked flag at the front of the record, so that this pass over every item reads one
+// cache line of each. Two finds that share all of them only share a row's delegate; what a row
+// shows is always read from its own item.
 std::uint64_t item_key(const ViewItem& item) {
-    const std::uint64_t named = mix_hash(item.keys.project_hash(), item.keys.label_hash());
-    return mix_hash(mix_hash(item.item.size, item.keys.path_key().size()), named);
+    const ScanItem& found = item.item;
+    const std::uint64_t idle = found.idle_days ? *found.idle_days : ~std::uint64_t{0};
+    return mix_hash(mix_hash(found.size, found.files),
+                    mix_hash(idle, static_cast<std::uint64_t>(found.category)));
 }
 
 }  // namespace
