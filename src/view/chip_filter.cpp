@@ -1,9 +1,9 @@
 #include "view/chip_filter.hpp"
 
+#include "common/unicode_text.hpp"
 #include "view/item_names.hpp"
 #include "view/overloaded.hpp"
 #include "view/result_group.hpp"
-#include "common/unicode_text.hpp"
 
 namespace vornix {
 
@@ -39,7 +39,10 @@ bool prepared_chip_matches(const PreparedChip& chip, const ScanItem& item, const
 }
 
 ChipFilter::ChipFilter(std::span<const FilterChip> chips) {
-    for (const FilterChip& chip : chips) by_kind_[chip.index()].emplace_back(chip);
+    for (const FilterChip& chip : chips) {
+        by_kind_[chip.index()].emplace_back(chip);
+        kinds_without_chips_ &= static_cast<std::uint8_t>(~(1u << chip.index()));
+    }
 }
 
 bool ChipFilter::kind_passes(std::size_t kind, const ScanItem& item, const ItemKeys& keys) const {
@@ -65,9 +68,12 @@ bool ChipFilter::passes(const ScanItem& item, const ItemKeys& keys) const {
 }
 
 std::uint8_t ChipFilter::kind_mask(const ViewItem& item) const {
-    std::uint8_t mask = 0;
+    // Every frame asks this of every item, mostly with few chips or none.
+    std::uint8_t mask = kinds_without_chips_;
+    if (mask == ALL_KINDS) return mask;
     for (std::size_t kind = 0; kind < CHIP_KIND_COUNT; ++kind) {
-        if (kind_passes(kind, item.item, item.keys)) mask |= static_cast<std::uint8_t>(1u << kind);
+        const auto bit = static_cast<std::uint8_t>(1u << kind);
+        if ((mask & bit) == 0 && kind_passes(kind, item.item, item.keys)) mask |= bit;
     }
     return mask;
 }

@@ -46,6 +46,7 @@ class ChipFilter {
 
   private:
     std::array<std::vector<PreparedChip>, CHIP_KIND_COUNT> by_kind_;
+    std::uint8_t kinds_without_chips_ = ALL_KINDS;  // they pass every item
 };
 
 static_assert(CHIP_KIND_COUNT == 8, "kind_mask holds one bit per kind");

@@ -117,6 +117,22 @@ TEST(ChipMatches, OtherKinds) {
     EXPECT_FALSE(chip_matches(ByProject{".gradle"}, global));
 }
 
+// A kind without chips passes every item; a kind with chips passes when one of them does (every
+// one, for text).
+TEST(ChipFilter, KindMaskHasABitPerKind) {
+    const ViewItem item =
+        view_item({.path = "/w/web/node_modules", .label = "Node.js", .size = 10});
+    const auto bit = [](ChipKind kind) {
+        return static_cast<std::uint8_t>(1u << static_cast<int>(kind));
+    };
+    EXPECT_EQ(ChipFilter({}).kind_mask(item), ChipFilter::ALL_KINDS);
+    const std::vector<FilterChip> chips = {ByLanguage{"Rust"}, ByLanguage{"Node.js"}, BySize{11},
+                                           ByText{"web"}, ByText{"zzz"}};
+    EXPECT_EQ(ChipFilter(chips).kind_mask(item),
+              static_cast<std::uint8_t>(ChipFilter::ALL_KINDS & ~bit(ChipKind::BySize) &
+                                        ~bit(ChipKind::ByText)));
+}
+
 // Keys too long to be kept inside the item are kept aside and read the same.
 TEST(ItemKeys, LongTextsMatchLikeShortOnes) {
     const std::string project(300, 'q');
