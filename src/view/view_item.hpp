@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "scanner/scan_item.hpp"
 
@@ -57,5 +58,8 @@ struct ViewItem {
     ScanItem item;         // not changed once listed: `keys` is derived from it
     ItemKeys keys;
 };
+
+// So that a growing list moves its records rather than copying them.
+static_assert(std::is_nothrow_move_constructible_v<ViewItem>);
 
 }  // namespace vornix
