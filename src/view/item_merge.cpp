@@ -72,17 +72,39 @@ void merge_by_size(std::vector<ViewItem>& items, std::vector<ViewItem>& incoming
     }
     const std::vector<std::size_t> order = size_order(incoming);
     const std::size_t arriving = order.size();
-    grow_for(items, arriving);
     const auto next = [&](std::size_t j) -> ViewItem& { return incoming[order[j]]; };
+    std::optional<std::size_t> moved_cursor;
+    // Appends listed items [a, listed) and new finds [b, arriving), merged, to `out`, which has
+    // room for them (so appending to `items` itself moves nothing else).
+    const auto append_merged = [&](std::vector<ViewItem>& out, std::size_t a, std::size_t b) {
+        while (a < listed || b < arriving) {
+            if (b < arriving && (a == listed || larger(next(b), items[a]))) {
+                out.push_back(std::move(next(b++)));
+            } else {
+                if (cursor == a) moved_cursor = out.size();
+                out.push_back(std::move(items[a++]));
+            }
+        }
+    };
+
+    if (items.capacity() < listed + arriving) {
+        // The list moves to a larger allocation anyway: merge straight into it.
+        std::vector<ViewItem> merged;
+        merged.reserve(std::max(listed + arriving, 2 * items.capacity()));
+        append_merged(merged, 0, 0);
+        items = std::move(merged);
+        cursor = moved_cursor;
+        incoming.clear();
+        return;
+    }
+
     // Whether, walking back from the end of the merged list, a new find comes next: it follows
     // its listed equals.
     const auto new_is_later = [&](std::size_t i, std::size_t j) {
         return i == 0 || !larger(next(j - 1), items[i - 1]);
     };
-
     // The last `arriving` places of the merged list lie beyond the listed items: find which
-    // listed items [i, listed) and new finds [j, arriving) fill them, then append those in
-    // order.
+    // listed items [i, listed) and new finds [j, arriving) fill them, and append those.
     std::size_t i = listed;
     std::size_t j = arriving;
     for (std::size_t picked = 0; picked < arriving; ++picked) {
@@ -92,15 +114,7 @@ void merge_by_size(std::vector<ViewItem>& items, std::vector<ViewItem>& incoming
             --i;
         }
     }
-    std::optional<std::size_t> moved_cursor;
-    for (std::size_t a = i, b = j; a < listed || b < arriving;) {
-        if (b < arriving && (a == listed || larger(next(b), items[a]))) {
-            items.push_back(std::move(next(b++)));
-        } else {
-            if (cursor == a) moved_cursor = items.size();
-            items.push_back(std::move(items[a++]));
-        }
-    }
+    append_merged(items, i, j);
     // The rest, [0, i) with [0, j), fills [0, listed) from its end; the listed items ahead of
     // every new find stay where they are.
     for (std::size_t out = i + j; j > 0;) {

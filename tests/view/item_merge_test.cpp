@@ -28,8 +28,9 @@ std::vector<std::string> paths(const std::vector<ViewItem>& items) {
 }
 
 // What the merge must give: a stable sort of the listed items followed by the new ones, and the
-// cursor's item found again.
-void expect_stable_sort_of_both(std::vector<ViewItem> listed, std::vector<ViewItem> incoming,
+// cursor's item found again; whether the list has room for the new finds or must grow.
+void expect_stable_sort_of_both(const std::vector<ViewItem>& listed,
+                                const std::vector<ViewItem>& incoming,
                                 std::optional<std::size_t> cursor) {
     std::vector<ViewItem> expected = listed;
     expected.insert(expected.end(), incoming.begin(), incoming.end());
@@ -39,15 +40,26 @@ void expect_stable_sort_of_both(std::vector<ViewItem> listed, std::vector<ViewIt
     const std::optional<std::string> cursor_path =
         cursor && *cursor < listed.size() ? std::optional(listed[*cursor].item.path) : std::nullopt;
 
-    merge_by_size(listed, incoming, cursor);
-    EXPECT_EQ(paths(listed), paths(expected));
-    EXPECT_TRUE(incoming.empty());
-    for (const ViewItem& item : listed) {
-        EXPECT_EQ(item.keys.path_key(), path_prefix_key(item.item.path)) << item.item.path;
-    }
-    ASSERT_EQ(cursor.has_value(), cursor_path.has_value());
-    if (cursor) {
-        EXPECT_EQ(listed[*cursor].item.path, *cursor_path);
+    for (const bool has_room : {true, false}) {
+        SCOPED_TRACE(has_room ? "in place" : "growing");
+        std::vector<ViewItem> items = listed;
+        if (has_room) {
+            items.reserve(listed.size() + incoming.size());
+        } else {
+            items.shrink_to_fit();
+        }
+        std::vector<ViewItem> arriving = incoming;
+        std::optional<std::size_t> moved_cursor = cursor;
+        merge_by_size(items, arriving, moved_cursor);
+        EXPECT_EQ(paths(items), paths(expected));
+        EXPECT_TRUE(arriving.empty());
+        for (const ViewItem& item : items) {
+            EXPECT_EQ(item.keys.path_key(), path_prefix_key(item.item.path)) << item.item.path;
+        }
+        ASSERT_EQ(moved_cursor.has_value(), cursor_path.has_value());
+        if (moved_cursor) {
+            EXPECT_EQ(items[*moved_cursor].item.path, *cursor_path);
+        }
     }
 }
 
