@@ -5,6 +5,7 @@
 #include "app/update_commands.hpp"
 #include "gui/bridge.hpp"
 #include "gui/qt_text.hpp"
+#include "gui/theme_area.hpp"
 #include "update/build_options.hpp"
 #include "update/update_install.hpp"
 #include "view/banner_views.hpp"
@@ -14,7 +15,7 @@ namespace vornix {
 
 BannerArea::BannerArea(Bridge& bridge) : BridgeArea(bridge) {}
 
-void BannerArea::refresh(const Vornix& view, const Palette&) {
+void BannerArea::refresh(const Vornix& view, const Palette& palette) {
     Fields next;
     // The bundle is looked for only while an offer is shown: its button's label depends on it.
     const bool offered =
@@ -27,11 +28,15 @@ void BannerArea::refresh(const Vornix& view, const Palette&) {
         next.update_buttons = update->has_buttons;
         next.update_now_label = qtext(update->now_label);
         next.later_label = qtext(update->later_label);
+        next.update_dot = slot_colour(palette, update->dot);
+        next.update_fill = slot_colour(palette, update->fill);
     }
     if (const auto status = status_banner_of(view)) {
         next.status_shown = true;
         next.status_text = qtext(status->text);
-        next.status_error = status->tone == PaletteSlot::Red;
+        next.status_tone = slot_colour(palette, status->tone);
+        next.status_text_colour = slot_colour(palette, status->text_colour);
+        next.status_fill = slot_colour(palette, status->fill);
     }
     if (replace(fields_, std::move(next))) Q_EMIT changed();
 }

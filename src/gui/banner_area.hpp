@@ -3,6 +3,7 @@
 // by the bridge; main thread only.
 
 #include <QtQml/qqmlregistration.h>
+#include <QColor>
 #include <QString>
 
 #include "gui/bridge_area.hpp"
@@ -21,7 +22,11 @@ class BannerArea : public BridgeArea {
     Q_PROPERTY(QString updateNowLabel READ update_now_label NOTIFY changed)
     Q_PROPERTY(bool statusShown READ status_shown NOTIFY changed)
     Q_PROPERTY(QString statusText READ status_text NOTIFY changed)
-    Q_PROPERTY(bool statusError READ status_error NOTIFY changed)
+    Q_PROPERTY(QColor updateDot READ update_dot NOTIFY changed)
+    Q_PROPERTY(QColor updateFill READ update_fill NOTIFY changed)
+    Q_PROPERTY(QColor statusTone READ status_tone NOTIFY changed)
+    Q_PROPERTY(QColor statusTextColour READ status_text_colour NOTIFY changed)
+    Q_PROPERTY(QColor statusFill READ status_fill NOTIFY changed)
 
   public:
     explicit BannerArea(Bridge& bridge);
@@ -35,7 +40,11 @@ class BannerArea : public BridgeArea {
     QString update_now_label() const { return fields_.update_now_label; }
     bool status_shown() const { return fields_.status_shown; }
     QString status_text() const { return fields_.status_text; }
-    bool status_error() const { return fields_.status_error; }
+    QColor update_dot() const { return fields_.update_dot; }
+    QColor update_fill() const { return fields_.update_fill; }
+    QColor status_tone() const { return fields_.status_tone; }
+    QColor status_text_colour() const { return fields_.status_text_colour; }
+    QColor status_fill() const { return fields_.status_fill; }
 
     Q_INVOKABLE void later();
     Q_INVOKABLE void updateNow();
@@ -51,7 +60,11 @@ class BannerArea : public BridgeArea {
         QString update_now_label;
         bool status_shown = false;
         QString status_text;
-        bool status_error = false;
+        QColor update_dot;
+        QColor update_fill;
+        QColor status_tone;
+        QColor status_text_colour;
+        QColor status_fill;
         QString later_label;
         bool operator==(const Fields&) const = default;
     };

@@ -96,8 +96,8 @@ void Bridge::frame_now() {
     bool dark = view_->dark;
     const Palette palette = theme_palette(view_->settings.mode, view_->shell->appearance(), dark);
     for (BridgeArea* area : areas_) area->refresh(*view_, palette);
-    results_->refresh(*view_);
-    suggestions_->refresh(*view_);
+    results_->refresh(*view_, palette);
+    suggestions_->refresh(*view_, palette);
     ++frames_;
     // Scrolls and focus go after the models, so a row asked for already exists in the list.
     for (const auto& [list, row] : std::exchange(scrolls_, {})) {

@@ -4,6 +4,7 @@
 #include "gui/bridge.hpp"
 #include "gui/hint_parts.hpp"
 #include "gui/qt_text.hpp"
+#include "gui/theme_area.hpp"
 #include "view/detail_pane_view.hpp"
 #include "view/main_view_inputs.hpp"
 
@@ -11,7 +12,7 @@ namespace vornix {
 
 DetailArea::DetailArea(Bridge& bridge) : BridgeArea(bridge) {}
 
-void DetailArea::refresh(const Vornix& view, const Palette&) {
+void DetailArea::refresh(const Vornix& view, const Palette& palette) {
     const DetailPaneView shown = detail_pane_view(detail_pane_inputs(view));
     Fields next;
     next.empty_heading = qtext(shown.empty_heading);
@@ -41,6 +42,7 @@ void DetailArea::refresh(const Vornix& view, const Palette&) {
                 break;
         }
         next.verdict_text = qtext(shown.verdict_text);
+        next.verdict_colour = slot_colour(palette, shown.verdict_colour);
         next.last_change_shown = shown.last_change.has_value();
         if (shown.last_change) next.last_change = qtext(shown.last_change->value);
         next.comes_back_with = qtext(shown.comes_back.value);

@@ -3,6 +3,7 @@
 // the index and path the last frame drew. Owned by the bridge; main thread only.
 
 #include <QtQml/qqmlregistration.h>
+#include <QColor>
 #include <QString>
 #include <QVariantList>
 #include <cstddef>
@@ -33,6 +34,7 @@ class DetailArea : public BridgeArea {
     Q_PROPERTY(QString size READ size NOTIFY changed)
     Q_PROPERTY(int verdict READ verdict NOTIFY changed)
     Q_PROPERTY(QString verdictText READ verdict_text NOTIFY changed)
+    Q_PROPERTY(QColor verdictColour READ verdict_colour NOTIFY changed)
     Q_PROPERTY(bool lastChangeShown READ last_change_shown NOTIFY changed)
     Q_PROPERTY(QString lastChange READ last_change NOTIFY changed)
     Q_PROPERTY(QString comesBackWith READ comes_back_with NOTIFY changed)
@@ -64,6 +66,7 @@ class DetailArea : public BridgeArea {
     QString size() const { return fields_.size; }
     int verdict() const { return fields_.verdict; }
     QString verdict_text() const { return fields_.verdict_text; }
+    QColor verdict_colour() const { return fields_.verdict_colour; }
     bool last_change_shown() const { return fields_.last_change_shown; }
     QString last_change() const { return fields_.last_change; }
     QString comes_back_with() const { return fields_.comes_back_with; }
@@ -89,6 +92,7 @@ class DetailArea : public BridgeArea {
         QString size;
         int verdict = NoVerdict;
         QString verdict_text;
+        QColor verdict_colour;
         bool last_change_shown = false;
         QString last_change;
         QString comes_back_with;

@@ -3,6 +3,7 @@
 // button. Owned by the bridge; main thread only.
 
 #include <QtQml/qqmlregistration.h>
+#include <QColor>
 #include <QString>
 
 #include "gui/bridge_area.hpp"
@@ -15,8 +16,10 @@ class FooterArea : public BridgeArea {
     QML_UNCREATABLE("Owned by App")
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(QString selected READ selected NOTIFY changed)
-    Q_PROPERTY(bool permanent READ permanent NOTIFY changed)
     Q_PROPERTY(QString target READ target NOTIFY changed)
+    Q_PROPERTY(QColor targetColour READ target_colour NOTIFY changed)
+    Q_PROPERTY(QColor clearFill READ clear_fill NOTIFY changed)
+    Q_PROPERTY(QColor clearLabelColour READ clear_label_colour NOTIFY changed)
     Q_PROPERTY(QString clearLabel READ clear_label NOTIFY changed)
     Q_PROPERTY(bool clearEnabled READ clear_enabled NOTIFY changed)
 
@@ -26,8 +29,10 @@ class FooterArea : public BridgeArea {
 
     int revision() const { return revision_; }
     QString selected() const { return fields_.selected; }
-    bool permanent() const { return fields_.permanent; }
     QString target() const { return fields_.target; }
+    QColor target_colour() const { return fields_.target_colour; }
+    QColor clear_fill() const { return fields_.clear_fill; }
+    QColor clear_label_colour() const { return fields_.clear_label_colour; }
     QString clear_label() const { return fields_.clear_label; }
     bool clear_enabled() const { return fields_.clear_enabled; }
 
@@ -40,8 +45,10 @@ class FooterArea : public BridgeArea {
   private:
     struct Fields {
         QString selected;
-        bool permanent = false;
         QString target;
+        QColor target_colour;
+        QColor clear_fill;
+        QColor clear_label_colour;
         QString clear_label;
         bool clear_enabled = false;
         bool operator==(const Fields&) const = default;

@@ -7,6 +7,7 @@
 #include "app/settings_commands.hpp"
 #include "gui/bridge.hpp"
 #include "gui/qt_text.hpp"
+#include "gui/theme_area.hpp"
 #include "view/header_bar_view.hpp"
 #include "view/main_view_inputs.hpp"
 
@@ -14,7 +15,7 @@ namespace vornix {
 
 HeaderArea::HeaderArea(Bridge& bridge) : BridgeArea(bridge) {}
 
-void HeaderArea::refresh(const Vornix& view, const Palette&) {
+void HeaderArea::refresh(const Vornix& view, const Palette& palette) {
     const HeaderBarView shown = header_bar_view(header_bar_inputs(view));
     Fields next;
     next.search_mode = view.search_mode;
@@ -49,6 +50,8 @@ void HeaderArea::refresh(const Vornix& view, const Palette&) {
     next.title = qtext(shown.title);
     next.settings_label = qtext(shown.settings_label);
     next.search_mark = qtext(shown.search_mark);
+    next.settings_colour = slot_colour(palette, shown.settings_colour);
+    next.search_border = slot_colour(palette, shown.search_border);
     next.button_id = qtext(shown.button_id);
     next.button_label = qtext(shown.button_label);
     next.button_primary = shown.button_primary;
@@ -63,6 +66,7 @@ void HeaderArea::refresh(const Vornix& view, const Palette&) {
         entry.insert(QStringLiteral("typed"), chip.shows_typed);
         entry.insert(QStringLiteral("selected"), chip.value_selected);
         entry.insert(QStringLiteral("removeMark"), qtext(chip.remove_mark));
+        entry.insert(QStringLiteral("border"), slot_colour(palette, chip.border));
         next.chips.push_back(entry);
     }
     if (replace(fields_, std::move(next))) Q_EMIT changed();

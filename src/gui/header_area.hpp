@@ -3,6 +3,7 @@
 // and the Scan or Stop button, with their handlers. Owned by the bridge; main thread only.
 
 #include <QtQml/qqmlregistration.h>
+#include <QColor>
 #include <QString>
 #include <QVariantList>
 
@@ -33,6 +34,8 @@ class HeaderArea : public BridgeArea {
     Q_PROPERTY(int hint READ hint NOTIFY changed)
     Q_PROPERTY(QString hintText READ hint_text NOTIFY changed)
     Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
+    Q_PROPERTY(QColor settingsColour READ settings_colour NOTIFY changed)
+    Q_PROPERTY(QColor searchBorder READ search_border NOTIFY changed)
 
   public:
     // What the typed-text area shows.
@@ -64,6 +67,8 @@ class HeaderArea : public BridgeArea {
     int hint() const { return fields_.hint; }
     QString hint_text() const { return fields_.hint_text; }
     QVariantList chips() const { return fields_.chips; }
+    QColor settings_colour() const { return fields_.settings_colour; }
+    QColor search_border() const { return fields_.search_border; }
 
     Q_INVOKABLE void toggleSearch();
     Q_INVOKABLE void editChip(int index);
@@ -96,6 +101,8 @@ class HeaderArea : public BridgeArea {
         QString title;
         QString settings_label;
         QString search_mark;
+        QColor settings_colour;
+        QColor search_border;
         bool operator==(const Fields&) const = default;
     };
     Fields fields_;

@@ -6,6 +6,7 @@
 #include "gui/bridge.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/row_hash.hpp"
+#include "gui/theme_area.hpp"
 #include "view/kept_paths.hpp"
 #include "view/main_view_inputs.hpp"
 #include "view/result_row_views.hpp"
@@ -44,12 +45,17 @@ QHash<int, QByteArray> ResultListModel::roleNames() const {
         {static_cast<int>(ResultRole::KeptText), "keptText"},
         {static_cast<int>(ResultRole::Size), "size"},
         {static_cast<int>(ResultRole::GroupName), "groupName"},
-        {static_cast<int>(ResultRole::GroupTone), "groupTone"},
+        {static_cast<int>(ResultRole::NameColour), "nameColour"},
+        {static_cast<int>(ResultRole::BarColour), "barColour"},
         {static_cast<int>(ResultRole::CountText), "countText"},
     };
 }
 
-void ResultListModel::refresh(const Vornix& view) {
+void ResultListModel::refresh(const Vornix& view, const Palette& palette) {
+    if (palette != palette_) {
+        palette_ = palette;
+        ++palette_changes_;
+    }
     const std::vector<ListRow>& rows = view.list_rows;
     const KeptPaths kept(view.settings.keep);
     const bool any_kept = !view.settings.keep.empty();
@@ -70,7 +76,8 @@ void ResultListModel::refresh(const Vornix& view) {
         keys[header_row] = static_cast<std::uint64_t>(header.group);
         GroupHeaderView shown = group_header_view(header, header_row, checked, listed);
         signatures[header_row] =
-            mix_hash(mix_hash(header.count, header.bytes), static_cast<std::uint64_t>(shown.check));
+            mix_hash(mix_hash(header.count, header.bytes),
+                     mix_hash(static_cast<std::uint64_t>(shown.check), palette_changes_));
         headers_.emplace_back(header_row, std::move(shown));
     };
     // Keys and flags are read in item order, the order the records lie in memory; the rows
@@ -128,10 +135,10 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
                 return qtext(header->size);
             case ResultRole::GroupName:
                 return qtext(header->name);
-            case ResultRole::GroupTone:
-                return header->name_colour == PaletteSlot::Green    ? 0
-                       : header->name_colour == PaletteSlot::Yellow ? 1
-                                                                    : 2;
+            case ResultRole::NameColour:
+                return slot_colour(palette_, header->name_colour);
+            case ResultRole::BarColour:
+                return slot_colour(palette_, header->bar);
             case ResultRole::CountText:
                 return qtext(header->count_text);
         }
@@ -160,8 +167,9 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
         case ResultRole::GroupName:
         case ResultRole::CountText:
             return QString();
-        case ResultRole::GroupTone:
-            return 0;
+        case ResultRole::NameColour:
+        case ResultRole::BarColour:
+            return QColor();
     }
     return {};
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The result list "lines": one row per ListRow of the last frame, group headers and items.
-// Rows are keyed by group or by item path, so polls, clears and filters reach the view as
-// precise inserts, removes and data changes. Only the rows the view asks for are read. Owned
-// by the bridge; main thread only.
+// Rows are keyed by group or by what identifies an item, so polls, clears and filters reach the
+// view as precise inserts, removes and data changes. Only the rows the view asks for are read.
+// Owned by the bridge; main thread only.
 
 #include <QtQml/qqmlregistration.h>
 
@@ -24,9 +24,10 @@ enum class ResultRole : int {
     Idle,
     KeptText,  // "· kept" on a kept item row, else empty
     Size,
-    GroupName,  // headers: upper-case display name
-    GroupTone,  // headers: 0 green, 1 yellow, 2 muted
-    CountText,  // headers: "1 item" / "{} items"
+    GroupName,   // headers: upper-case display name
+    NameColour,  // headers: the name's colour
+    BarColour,   // headers: the bar's fill
+    CountText,   // headers: "1 item" / "{} items"
 };
 
 class ResultListModel : public PreciseListModel {
@@ -37,7 +38,7 @@ class ResultListModel : public PreciseListModel {
   public:
     explicit ResultListModel(Bridge* bridge);
 
-    void refresh(const Vornix& view);
+    void refresh(const Vornix& view, const Palette& palette);
 
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -51,6 +52,8 @@ class ResultListModel : public PreciseListModel {
     const ResultRowView& row_view(const Vornix& view, std::size_t row) const;
 
     Bridge& bridge_;
+    Palette palette_{};
+    std::uint64_t palette_changes_ = 0;  // in the headers' signatures: their colours changed
     // The frame's group headers (their checkboxes count whole groups), and the row read last.
     std::vector<std::pair<std::size_t, GroupHeaderView>> headers_;
     mutable std::optional<std::pair<std::size_t, ResultRowView>> last_row_;

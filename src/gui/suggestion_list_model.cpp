@@ -3,6 +3,7 @@
 #include "gui/bridge.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/row_hash.hpp"
+#include "gui/theme_area.hpp"
 #include "view/filter_chip.hpp"
 #include "view/filter_editor_view.hpp"
 
@@ -29,10 +30,15 @@ QHash<int, QByteArray> SuggestionListModel::roleNames() const {
         {static_cast<int>(SuggestionRole::EnterBadge), "enterBadge"},
         {static_cast<int>(SuggestionRole::CountText), "countText"},
         {static_cast<int>(SuggestionRole::SizeText), "sizeText"},
+        {static_cast<int>(SuggestionRole::ValueBorder), "valueBorder"},
     };
 }
 
-void SuggestionListModel::refresh(const Vornix& view) {
+void SuggestionListModel::refresh(const Vornix& view, const Palette& palette) {
+    if (palette != palette_) {
+        palette_ = palette;
+        ++palette_changes_;
+    }
     // Outside search mode the list is not drawn; it keeps what it showed last.
     if (!view.search_mode) return;
     std::vector<std::uint64_t> keys;
@@ -46,6 +52,7 @@ void SuggestionListModel::refresh(const Vornix& view) {
         std::uint64_t signature = mix_hash(suggestion.count, suggestion.bytes);
         signature = mix_hash(signature, (view.highlighted_suggestion == i ? 1 : 0) |
                                             (is_current(view, suggestion) ? 2 : 0));
+        signature = mix_hash(signature, palette_changes_);
         signatures.push_back(signature);
     }
     update_rows(std::move(keys), std::move(signatures));
@@ -72,6 +79,8 @@ QVariant SuggestionListModel::data(const QModelIndex& index, int role) const {
             return qtext(shown.count_text);
         case SuggestionRole::SizeText:
             return qtext(shown.size_text);
+        case SuggestionRole::ValueBorder:
+            return slot_colour(palette_, shown.value_border);
     }
     return {};
 }

@@ -20,6 +20,7 @@ enum class SuggestionRole : int {
     EnterBadge,   // the enter key's badge on the highlighted row, else empty
     CountText,
     SizeText,
+    ValueBorder,  // the value block's border colour
 };
 
 class SuggestionListModel : public PreciseListModel {
@@ -30,13 +31,15 @@ class SuggestionListModel : public PreciseListModel {
   public:
     explicit SuggestionListModel(Bridge* bridge);
 
-    void refresh(const Vornix& view);
+    void refresh(const Vornix& view, const Palette& palette);
 
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
   private:
     Bridge& bridge_;
+    Palette palette_{};
+    std::uint64_t palette_changes_ = 0;  // in the signatures: the rows' colours changed
 };
 
 }  // namespace vornix

@@ -9,6 +9,14 @@ QColor to_qcolor(const Hsla& colour) {
     return QColor::fromHslF(colour.h, colour.s, colour.l, colour.a);
 }
 
+QColor slot_colour(const Palette& palette, PaletteSlot slot) {
+    return to_qcolor(palette_colour(palette, slot));
+}
+
+QColor slot_colour(const Palette& palette, SlotTint tint) {
+    return to_qcolor(tint_colour(palette, tint));
+}
+
 qreal ThemeArea::points_per_pixel() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal dpi = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;

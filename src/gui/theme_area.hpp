@@ -6,10 +6,14 @@
 #include <QColor>
 
 #include "gui/bridge_area.hpp"
+#include "view/palette_slot.hpp"
 
 namespace vornix {
 
 QColor to_qcolor(const Hsla& colour);
+// The colour a view names by its slot, in the frame's palette.
+QColor slot_colour(const Palette& palette, PaletteSlot slot);
+QColor slot_colour(const Palette& palette, SlotTint tint);
 
 class ThemeArea : public BridgeArea {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -100,6 +101,40 @@ TEST_F(ScannedWindow, LaysOutTheListAreaAtItsSizes) {
     QQuickItem* header = window->find("head-0");
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->height(), 32);
+}
+
+// The colours the views name reach the rows on screen, and follow a change of theme: the
+// header bar of the suggested group is green at 10 %, the search field's border the palette's.
+TEST_F(ScannedWindow, RowColoursFollowTheTheme) {
+    const auto colour_of = [&](const char* name, const char* property) {
+        return window->find(QString::fromUtf8(name))->property(property).value<QColor>();
+    };
+    const auto tinted = [](QColor colour) {
+        colour.setAlphaF(colour.alphaF() * 0.1f);
+        return colour;
+    };
+    ASSERT_NE(window->find("head-0"), nullptr);
+    ASSERT_FALSE(window->view().dark);
+    const QColor light_bar = colour_of("head-0", "color");
+    EXPECT_EQ(light_bar, tinted(window->bridge().theme()->green()));
+    const auto border_of = [&](const char* name) {
+        return window->find(QString::fromUtf8(name))
+            ->property("border")
+            .value<QObject*>()
+            ->property("color")
+            .value<QColor>();
+    };
+    EXPECT_EQ(border_of("search"), window->bridge().theme()->border());
+
+    window->click(QStringLiteral("settings-link"));
+    window->click(QStringLiteral("mode-dark"));
+    window->click(QStringLiteral("settings-link"));
+    ASSERT_TRUE(window->view().dark);
+    EXPECT_TRUE(wait_until([&] {
+        return window->find("head-0") != nullptr && colour_of("head-0", "color") != light_bar;
+    }));
+    EXPECT_EQ(colour_of("head-0", "color"), tinted(window->bridge().theme()->green()));
+    EXPECT_EQ(border_of("search"), window->bridge().theme()->border());
 }
 
 TEST_F(ScannedWindow, RowClicksCheckboxesAndGroupHeadersActOnTheirOwnItems) {

@@ -17,7 +17,7 @@ ColumnLayout {
         visible: App.banners.updateShown
         Layout.fillWidth: true
         implicitHeight: Math.max(updateRow.implicitHeight, 17) + 14 + 1
-        color: Qt.rgba(App.theme.text.r, App.theme.text.g, App.theme.text.b, 0.04)
+        color: App.banners.updateFill
         RowLayout {
             id: updateRow
             anchors.fill: parent
@@ -27,7 +27,7 @@ ColumnLayout {
             anchors.bottomMargin: 8
             spacing: 8
             Dot {
-                color: App.theme.green
+                color: App.banners.updateDot
             }
             UiText {
                 Layout.fillWidth: true
@@ -59,11 +59,10 @@ ColumnLayout {
     }
     Rectangle {
         objectName: "status-banner"
-        readonly property color tone: App.banners.statusError ? App.theme.red : App.theme.green
         visible: App.banners.statusShown
         Layout.fillWidth: true
         implicitHeight: statusRow.implicitHeight + 18 + 1
-        color: Qt.rgba(tone.r, tone.g, tone.b, tone.a * 0.08)
+        color: App.banners.statusFill
         RowLayout {
             id: statusRow
             anchors.fill: parent
@@ -73,7 +72,7 @@ ColumnLayout {
             anchors.bottomMargin: 10
             spacing: 8
             Dot {
-                color: parent.parent.tone
+                color: App.banners.statusTone
             }
             UiText {
                 objectName: "status-text"
@@ -81,7 +80,7 @@ ColumnLayout {
                 text: App.banners.statusText
                 size: 13
                 wrapMode: Text.Wrap
-                color: App.banners.statusError ? App.theme.red : App.theme.text
+                color: App.banners.statusTextColour
             }
         }
         Rectangle {

@@ -87,7 +87,7 @@ Item {
             text: pane.detail.verdictText
             size: 13
             wrapMode: Text.Wrap
-            color: pane.detail.verdict === DetailArea.Suggested ? App.theme.green : App.theme.yellow
+            color: pane.detail.verdictColour
         }
         LabeledValue {
             objectName: "detail-last-change"

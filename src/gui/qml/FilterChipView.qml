@@ -13,8 +13,7 @@ Rectangle {
     radius: 7
     color: App.theme.highlight
     border.width: 1
-    border.color: area.containsMouse ? App.theme.border
-                                     : (chip.editing ? App.theme.textMuted : App.theme.highlight)
+    border.color: area.containsMouse ? App.theme.border : chip.border
 
     MouseArea {
         id: area

@@ -93,8 +93,7 @@ Item {
                     text: App.header.settingsLabel
                     size: 13.5
                     font.underline: App.header.settingsOpen
-                    color: App.header.settingsOpen || linkArea.containsMouse ? App.theme.text
-                                                                             : App.theme.textMuted
+                    color: linkArea.containsMouse ? App.theme.text : App.header.settingsColour
                     MouseArea {
                         id: linkArea
                         anchors.fill: parent

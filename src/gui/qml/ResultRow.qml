@@ -16,7 +16,8 @@ Item {
     required property string keptText
     required property string size
     required property string groupName
-    required property int groupTone
+    required property color nameColour
+    required property color barColour
     required property string countText
 
     width: ListView.view ? ListView.view.width : 0
@@ -110,10 +111,7 @@ Item {
         anchors.bottom: parent.bottom
         height: 32
         radius: 8
-        readonly property color toneColour: row.groupTone === 0 ? App.theme.green
-                                             : (row.groupTone === 1 ? App.theme.yellow : App.theme.hover)
-        color: row.groupTone === 2 ? App.theme.hover
-                                   : Qt.rgba(toneColour.r, toneColour.g, toneColour.b, toneColour.a * 0.1)
+        color: row.barColour
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 12
@@ -137,8 +135,7 @@ Item {
                 text: row.groupName
                 size: 11.5
                 font.weight: 600
-                color: row.groupTone === 0 ? App.theme.green
-                                           : (row.groupTone === 1 ? App.theme.yellow : App.theme.textMuted)
+                color: row.nameColour
             }
             UiText {
                 text: row.countText

@@ -12,7 +12,7 @@ Rectangle {
     radius: 12
     color: App.theme.panel
     border.width: 1
-    border.color: header.searchMode ? App.theme.textMuted : App.theme.border
+    border.color: header.searchBorder
     clip: true
 
     MouseArea {

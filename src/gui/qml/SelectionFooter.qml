@@ -30,7 +30,7 @@ Item {
             objectName: "clear-target"
             text: App.footer.target
             size: 12.5
-            color: App.footer.permanent ? App.theme.red : App.theme.textFaint
+            color: App.footer.targetColour
         }
         PushButton {
             objectName: "clear"
@@ -38,8 +38,8 @@ Item {
             primary: true
             label: App.footer.clearLabel
             active: App.footer.clearEnabled
-            fill: App.footer.permanent ? App.theme.red : App.theme.text
-            labelColor: App.footer.permanent ? "#ffffff" : App.theme.background
+            fill: App.footer.clearFill
+            labelColor: App.footer.clearLabelColour
             onActivated: App.footer.clear()
         }
     }

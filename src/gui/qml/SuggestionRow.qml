@@ -14,6 +14,7 @@ Rectangle {
     required property string enterBadge
     required property string countText
     required property string sizeText
+    required property color valueBorder
 
     objectName: "sug-" + index
     width: ListView.view ? ListView.view.width : 0
@@ -39,7 +40,7 @@ Rectangle {
             radius: 8
             color: App.theme.panel
             border.width: 1
-            border.color: row.highlighted ? App.theme.border : App.theme.divider
+            border.color: row.valueBorder
             Column {
                 id: valueColumn
                 x: 12
