@@ -29,17 +29,6 @@ bool category_switched_on(const Settings& settings, Category category) {
     return false;
 }
 
-// The same text for every spelling of one path: its components joined by "/". Names hold no
-// "/", so two paths share a key exactly when they have the same components.
-std::string component_key(std::string_view path) {
-    std::string key;
-    for (const std::string_view component : path_components(path)) {
-        key += component;
-        key += '/';
-    }
-    return key;
-}
-
 std::uint64_t seconds_since_epoch_or_zero() {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since).count();
@@ -65,11 +54,12 @@ bool auto_clean_allows(const Settings& settings, const ScanItem& item) {
 
 std::vector<ScanItem> select_auto_clean_items(const Settings& settings,
                                               std::vector<ScanItem> finds) {
-    // Overlapping roots ("W", "W/", "W/./p") find the same folder more than once; its second
-    // clear would fail though nothing went wrong.
+    // Roots that are one folder spelt twice ("W", "W/", "W/.") find the same folders more than
+    // once; a second clear would fail though nothing went wrong.
     std::unordered_set<std::string> seen;
     std::erase_if(finds, [&](const ScanItem& item) {
-        return !auto_clean_allows(settings, item) || !seen.insert(component_key(item.path)).second;
+        return !auto_clean_allows(settings, item) ||
+               !seen.insert(path_prefix_key(item.path)).second;
     });
     sort_items_by_size(finds);
     return finds;

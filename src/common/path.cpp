@@ -25,6 +25,13 @@ std::vector<std::string_view> path_components(std::string_view path) {
     return out;
 }
 
+std::string path_prefix_key(std::string_view path) {
+    std::string key;
+    key.reserve(path.size() + 2);
+    append_path_prefix_key(path, [&](std::string_view text) { key += text; });
+    return key;
+}
+
 bool paths_equal(std::string_view a, std::string_view b) {
     if (a == b) return true;
     return path_components(a) == path_components(b);
@@ -80,6 +87,22 @@ std::optional<std::string_view> path_file_name(std::string_view path) {
 bool path_has_parent(std::string_view path) {
     const auto c = path_components(path);
     return !(c.empty() || (c.size() == 1 && c[0] == "/"));
+}
+
+Path parent_folder(std::string_view path) {
+    if (!path_has_parent(path)) return Path(path);
+    const std::vector<std::string_view> components = path_components(path);
+    if (components.size() == 1) return ".";  // a bare relative name lies in the working folder
+    Path parent;
+    for (std::size_t i = 0; i + 1 < components.size(); ++i) {
+        if (components[i] == "/") {
+            parent = "/";
+            continue;
+        }
+        if (!parent.empty() && parent.back() != '/') parent += '/';
+        parent += components[i];
+    }
+    return parent;
 }
 
 }  // namespace vornix

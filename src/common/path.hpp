@@ -37,6 +37,20 @@ void visit_path_components(std::string_view path, Visit&& visit) {
 
 bool paths_equal(std::string_view a, std::string_view b);
 
+// Each component followed by "/" (the root component is empty), so that one path begins with
+// another, component by component, exactly when its key begins with the other's key; two
+// spellings of one path share a key.
+std::string path_prefix_key(std::string_view path);
+
+// The same key handed to `append` piece by piece, for callers that keep it elsewhere.
+template <class Append>
+void append_path_prefix_key(std::string_view path, Append&& append) {
+    visit_path_components(path, [&](std::string_view component) {
+        if (component != "/") append(component);
+        append(std::string_view("/"));
+    });
+}
+
 // Whether `path` begins with every component of `prefix` (a path begins with itself).
 bool path_starts_with(std::string_view path, std::string_view prefix);
 
@@ -56,5 +70,8 @@ std::optional<std::string_view> path_file_name(std::string_view path);
 
 // False for the file-system root and the empty path: they have no folder above them.
 bool path_has_parent(std::string_view path);
+
+// The folder that holds `path`; `path` itself when it has none (the root).
+Path parent_folder(std::string_view path);
 
 }  // namespace vornix

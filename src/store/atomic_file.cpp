@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string>
 
+#include "common/path.hpp"
 #include "platform/file_io.hpp"
 
 namespace vornix {
@@ -22,8 +23,7 @@ Path temporary_name(const Path& path) {
 
 // Makes the rename itself survive a crash; the new content is in place either way.
 void sync_parent_folder(const Path& path) {
-    const auto slash = path.rfind('/');
-    const std::string folder = slash == Path::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const Path folder = parent_folder(path);
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);

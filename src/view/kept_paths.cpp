@@ -14,20 +14,4 @@ bool KeptPaths::covers_key(std::string_view key) const {
     return false;
 }
 
-Path parent_folder(std::string_view path) {
-    if (!path_has_parent(path)) return Path(path);
-    const std::vector<std::string_view> components = path_components(path);
-    if (components.size() == 1) return ".";  // a bare relative name lies in the working folder
-    Path parent;
-    for (std::size_t i = 0; i + 1 < components.size(); ++i) {
-        if (components[i] == "/") {
-            parent = "/";
-            continue;
-        }
-        if (!parent.empty() && parent.back() != '/') parent += '/';
-        parent += components[i];
-    }
-    return parent;
-}
-
 }  // namespace vornix

@@ -27,7 +27,4 @@ class KeptPaths {
     std::vector<std::string> keys_;
 };
 
-// The folder that holds `path`; `path` itself when it has none (the root).
-Path parent_folder(std::string_view path);
-
 }  // namespace vornix

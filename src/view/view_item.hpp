@@ -8,13 +8,10 @@
 #include <string_view>
 #include <type_traits>
 
+#include "common/path.hpp"
 #include "scanner/scan_item.hpp"
 
 namespace vornix {
-
-// Each component followed by "/" (the root component is empty), so that one path begins with
-// another, component by component, exactly when its key begins with the other's key.
-std::string path_prefix_key(std::string_view path);
 
 // What filtering reads of an item, worked out once when the item enters the list rather than
 // on every frame. The texts are stored inside the record when they fit, so that a frame's
