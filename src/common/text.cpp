@@ -1,5 +1,7 @@
 #include "common/text.hpp"
 
+#include <algorithm>
+
 namespace vornix {
 
 namespace {
@@ -93,12 +95,21 @@ std::string pad_right(std::string_view text, std::size_t width) {
     return out;
 }
 
+bool is_ascii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::string ascii_lower(std::string_view text) {
     std::string out(text);
-    for (char& c : out) {
+    ascii_lower_in_place(out);
+    return out;
+}
+
+void ascii_lower_in_place(std::span<char> text) {
+    for (char& c : text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
-    return out;
 }
 
 bool ascii_iequals(std::string_view a, std::string_view b) {

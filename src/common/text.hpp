@@ -3,6 +3,7 @@
 // every ill-formed sequence becomes U+FFFD.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,12 @@ std::size_t char_count(std::string_view text);
 std::string pad_left(std::string_view text, std::size_t width);
 std::string pad_right(std::string_view text, std::size_t width);
 
-// ASCII-only lower-casing, for file extensions.
+bool is_ascii(std::string_view text);
+
+// ASCII-only lower-casing, for file extensions (and ASCII text, which the full mapping maps the
+// same way).
 std::string ascii_lower(std::string_view text);
+void ascii_lower_in_place(std::span<char> text);
 bool ascii_iequals(std::string_view a, std::string_view b);
 
 }  // namespace vornix

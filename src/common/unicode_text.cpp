@@ -8,14 +8,11 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/text.hpp"
+
 namespace vornix {
 
 namespace {
-
-bool is_ascii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
 
 // The code point that starts at `i`, moving `i` past it; ill-formed bytes read as U+FFFD.
 char32_t next_code_point(std::string_view text, std::size_t& i) {
@@ -42,13 +39,7 @@ char32_t previous_code_point(std::string_view text, std::size_t& end) {
 
 std::string unicode_lower(std::string_view text) {
     // ASCII maps to ASCII under the full mapping too, and most names are plain ASCII.
-    if (is_ascii(text)) {
-        std::string out(text);
-        for (char& c : out) {
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        }
-        return out;
-    }
+    if (is_ascii(text)) return ascii_lower(text);
     std::string out;
     icu::UnicodeString::fromUTF8(
         icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())))

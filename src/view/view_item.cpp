@@ -4,34 +4,12 @@
 #include <functional>
 
 #include "common/path.hpp"
+#include "common/text.hpp"
 #include "common/unicode_text.hpp"
 #include "view/filter_chip.hpp"
 #include "view/item_names.hpp"
 
 namespace vornix {
-
-namespace {
-
-bool is_ascii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-void append_path_prefix_key(std::string_view path, auto&& append) {
-    visit_path_components(path, [&](std::string_view component) {
-        if (component != "/") append(component);
-        append(std::string_view("/"));
-    });
-}
-
-}  // namespace
-
-std::string path_prefix_key(std::string_view path) {
-    std::string key;
-    key.reserve(path.size() + 2);
-    append_path_prefix_key(path, [&](std::string_view text) { key += text; });
-    return key;
-}
 
 // Items enter the list by the thousand while a scan runs, so the parts are written straight
 // into the record, with no allocation unless they do not fit there.
@@ -62,12 +40,7 @@ ItemKeys::ItemKeys(const ScanItem& item) {
             append(text);
         }
         // ASCII maps to ASCII under the full lower-case mapping too.
-        char* const search = data();
-        for (std::size_t i = starts_[2]; i < size; ++i) {
-            if (search[i] >= 'A' && search[i] <= 'Z') {
-                search[i] = static_cast<char>(search[i] - 'A' + 'a');
-            }
-        }
+        ascii_lower_in_place(std::span<char>(data() + starts_[2], size - starts_[2]));
     } else {
         append(
             unicode_lower(project + ' ' + item.name + ' ' + item.label + ' ' + std::string(type)));
