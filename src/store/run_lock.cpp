@@ -24,23 +24,19 @@ Flock lock_exclusively(int fd) {
 }
 
 // Opens `path` and locks it; a descriptor that cannot be locked is not kept.
-LockOutcome lock_path(const Path& path, int flags, UniqueFd& into, std::string& error) {
+LockAttempt lock_path(const Path& path, int flags, UniqueFd& into) {
     Result<UniqueFd> fd = open_path(path, flags, 0666);
-    if (!fd) {
-        error = fd.error();
-        return LockOutcome::Unavailable;
-    }
+    if (!fd) return {LockOutcome::Unavailable, fd.error()};
     switch (lock_exclusively(fd->get())) {
         case Flock::Taken:
             into = std::move(*fd);
-            return LockOutcome::Acquired;
+            return {LockOutcome::Acquired, {}};
         case Flock::Busy:
-            return LockOutcome::Busy;
+            return {LockOutcome::Busy, {}};
         case Flock::Failed:
-            error = last_os_error_text();
-            return LockOutcome::Unavailable;
+            return {LockOutcome::Unavailable, last_os_error_text()};
     }
-    return LockOutcome::Unavailable;
+    return {LockOutcome::Unavailable, {}};
 }
 
 }  // namespace
@@ -52,24 +48,18 @@ LockOutcome lock_path(const Path& path, int flags, UniqueFd& into, std::string& 
 LockAttempt RunLock::try_lock(const Path& path) {
     folder_.reset();
     file_.reset();
-    const auto slash = path.rfind('/');
-    const Path folder = slash == Path::npos ? Path(".")
-                        : slash == 0        ? Path("/")
-                                            : path.substr(0, slash);
+    const Path folder = parent_folder(path);
     make_folders(folder);
 
-    LockAttempt attempt;
-    std::string file_error;
-    const LockOutcome on_folder = lock_path(folder, O_RDONLY | O_DIRECTORY, folder_, attempt.error);
-    if (on_folder == LockOutcome::Busy) return {LockOutcome::Busy, {}};
-    const LockOutcome on_file =
-        lock_path(path, O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY, file_, file_error);
-    if (on_file == LockOutcome::Busy) {
+    LockAttempt on_folder = lock_path(folder, O_RDONLY | O_DIRECTORY, folder_);
+    if (on_folder.outcome == LockOutcome::Busy) return on_folder;
+    const LockAttempt on_file = lock_path(path, O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY, file_);
+    if (on_file.outcome == LockOutcome::Busy) {
         folder_.reset();
-        return {LockOutcome::Busy, {}};
+        return on_file;
     }
     if (held()) return {LockOutcome::Acquired, {}};
-    return {LockOutcome::Unavailable, attempt.error};
+    return on_folder;  // the folder's reason: every run can open the folder
 }
 
 }  // namespace vornix
