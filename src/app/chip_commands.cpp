@@ -73,8 +73,7 @@ void clear_filters(Vornix& view) {
 }
 
 void clear_filter_chips(Vornix& view) {
-    remove_all_chips(view);
-    request_redraw(view);
+    clear_filters(view);
 }
 
 void close_search(Vornix& view) {

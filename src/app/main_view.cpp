@@ -19,12 +19,6 @@ void remove_update_leftovers_beside(const Path& bundle) {
     std::filesystem::remove_all(std::filesystem::path(staging_folder_path(bundle)), ignored);
 }
 
-void remove_update_leftovers() {
-    if (const std::optional<Path> bundle = locate_app_bundle()) {
-        remove_update_leftovers_beside(*bundle);
-    }
-}
-
 std::shared_ptr<Vornix> new_main_view(const std::vector<Path>& folders,
                                       std::shared_ptr<Shell> shell) {
     auto view = std::make_shared<Vornix>();

@@ -86,10 +86,8 @@ using ViewRef = std::weak_ptr<Vornix>;
 std::shared_ptr<Vornix> new_main_view(const std::vector<Path>& folders,
                                       std::shared_ptr<Shell> shell);
 
-// Removes ".Vornix-old.app" and then ".Vornix-update" beside the running bundle (links
-// themselves, never what they point to), ignoring every error. Nothing outside a bundle.
-void remove_update_leftovers();
-// The same beside a given bundle path.
+// Removes ".Vornix-old.app" and then ".Vornix-update" beside the bundle (links themselves,
+// never what they point to), ignoring every error.
 void remove_update_leftovers_beside(const Path& bundle);
 
 // Wraps an element handler so that it runs only while the view exists.

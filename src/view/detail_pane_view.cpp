@@ -8,6 +8,7 @@
 #include "view/item_names.hpp"
 #include "view/kept_paths.hpp"
 #include "view/result_row_views.hpp"
+#include "view/settings_drives.hpp"
 
 namespace vornix {
 
@@ -119,7 +120,7 @@ DetailPaneView detail_pane_view(const DetailPaneInputs& inputs) {
     view.comes_back = DetailLine{"Comes back with", std::string(rebuild_hint(item))};
     view.drive.label = "Drive";
     if (const auto d = item_drive(inputs.drives, item.path)) {
-        view.drive.value = lossy_utf8(inputs.drives[*d].mount) + " " + inputs.drives[*d].name;
+        view.drive.value = drive_row_label(inputs.drives[*d]);
     }
 
     const bool kept = KeptPaths(inputs.keep).covers_path(item.path);
