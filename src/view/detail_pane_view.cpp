@@ -123,7 +123,7 @@ DetailPaneView detail_pane_view(const DetailPaneInputs& inputs) {
         view.drive.value = drive_row_label(inputs.drives[*d]);
     }
 
-    const bool kept = KeptPaths(inputs.keep).covers_path(item.path);
+    const bool kept = KeptPaths(inputs.keep).covers(entry);
     view.select = DetailAction{"a-sel", entry.checked ? "Deselect" : "Select", SELECT_KEYS};
     view.keep =
         DetailAction{"a-keep", kept ? "Stop keeping this project" : "Keep this project", KEEP_KEYS};
