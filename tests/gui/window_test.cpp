@@ -6,8 +6,6 @@
 #include <QTest>
 #include <cmath>
 
-#include <QQmlContext>
-#include <QQmlExpression>
 #include "app/keyboard.hpp"
 #include "gui/result_list_model.hpp"
 #include "view/list_rows.hpp"
@@ -50,9 +48,6 @@ TEST(Window, ScansTheFolderGivenAtStart) {
     EXPECT_TRUE(window.view().scanning || window.view().last_scan_duration.has_value());
     ASSERT_TRUE(window.wait_for_scan());
     EXPECT_EQ(window.view().items.size(), 2u);
-    QQmlExpression expr(
-        window.engine().rootContext(), window.find("intro"),
-        "App.body.page + ' ' + BodyArea.Intro + ' ' + App.body.revision + ' ' + App.frames");
 }
 
 }  // namespace
