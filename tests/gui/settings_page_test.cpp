@@ -24,6 +24,7 @@
 #include "gui_harness.hpp"
 #include "settings_page_driver.hpp"
 #include "store/settings.hpp"
+#include "support/scoped_env.hpp"
 #include "update/loopback_server.hpp"
 
 QT_BEGIN_NAMESPACE
@@ -600,8 +601,7 @@ TEST(SettingsPage, WithoutLaunchctlTheSwitchSaysItCouldNotStartIt) {
     reset_app_folder();
     TempDir fixture;
     write_settings_json(rules_json(fixture.path()));
-    const std::string old_path = std::getenv("PATH");
-    ::setenv("PATH", fixture.path().c_str(), 1);  // holds no launchctl
+    const ScopedEnv path("PATH", fixture.path().c_str());  // holds no launchctl
     {
         OpenWindow window;
         open_settings(window);
@@ -613,7 +613,6 @@ TEST(SettingsPage, WithoutLaunchctlTheSwitchSaysItCouldNotStartIt) {
                   std::optional<std::string>("Couldn't change the background task: No such file "
                                              "or directory (os error 2)"));
     }
-    ::setenv("PATH", old_path.c_str(), 1);
 }
 
 TEST(SettingsPage, WhileACheckRunsTheUpdatesRowHasNoButton) {
@@ -621,9 +620,7 @@ TEST(SettingsPage, WhileACheckRunsTheUpdatesRowHasNoButton) {
     write_settings_json("{\n  \"check_updates\": false\n}");
     LoopbackServer server;  // its end lets the held request go
     server.route("/update.json", Reply{200, "", true, Reply::Stall::BeforeHeaders});
-    const char* old_url = std::getenv("VORNIX_UPDATE_URL");
-    const std::string restore = old_url != nullptr ? old_url : "";
-    ::setenv("VORNIX_UPDATE_URL", server.url("/update.json").c_str(), 1);
+    const ScopedEnv address("VORNIX_UPDATE_URL", server.url("/update.json").c_str());
     {
         OpenWindow window;
         open_settings(window);
@@ -635,7 +632,6 @@ TEST(SettingsPage, WhileACheckRunsTheUpdatesRowHasNoButton) {
         EXPECT_EQ(window.find(QStringLiteral("about-check")), nullptr);
         EXPECT_EQ(window.find(QStringLiteral("about-update")), nullptr);
     }
-    ::setenv("VORNIX_UPDATE_URL", restore.c_str(), 1);
 }
 
 TEST(SettingsPage, UpdateButtonsFollowTheCheckAgainstALoopbackServer) {
@@ -643,9 +639,7 @@ TEST(SettingsPage, UpdateButtonsFollowTheCheckAgainstALoopbackServer) {
     write_settings_json("{\n  \"check_updates\": false\n}");
     LoopbackServer server;
     server.route("/update.json", Reply{404, "missing"});
-    const char* old_url = std::getenv("VORNIX_UPDATE_URL");
-    const std::string restore = old_url != nullptr ? old_url : "";
-    ::setenv("VORNIX_UPDATE_URL", server.url("/update.json").c_str(), 1);
+    const ScopedEnv address("VORNIX_UPDATE_URL", server.url("/update.json").c_str());
     OpenedUrls opened;
     {
         OpenWindow window;
@@ -713,7 +707,6 @@ TEST(SettingsPage, UpdateButtonsFollowTheCheckAgainstALoopbackServer) {
         EXPECT_TRUE(saved().check_updates);
         EXPECT_TRUE(flag_is(window, "auto-update", "on", true));
     }
-    ::setenv("VORNIX_UPDATE_URL", restore.c_str(), 1);
 }
 
 }  // namespace vornix::test
