@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QObject>
@@ -62,11 +61,6 @@ class OpenedUrls : public QObject {
 
 namespace {
 
-const std::string& app_folder() {
-    static const std::string folder = gui_home() + "/Library/Application Support/Vornix";
-    return folder;
-}
-
 // The saved file, or nothing when there is none.
 std::optional<std::string> saved_text() {
     const std::string path = app_folder() + "/auto.json";
@@ -111,18 +105,7 @@ bool flag_is(OpenWindow& window, const QString& name, const char* property, bool
 
 // The Qt folder dialog the picker opened, once it is up.
 QFileDialog* wait_for_picker() {
-    QFileDialog* dialog = nullptr;
-    wait_until(
-        [&] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* d = qobject_cast<QFileDialog*>(widget); d && d->isVisible()) {
-                    dialog = d;
-                }
-            }
-            return dialog != nullptr;
-        },
-        std::chrono::seconds(5));
-    return dialog;
+    return wait_for_file_dialog(std::chrono::seconds(5));
 }
 
 void answer_picker(const std::string& folder) {
@@ -135,10 +118,7 @@ void answer_picker(const std::string& folder) {
 }
 
 bool picker_open() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QFileDialog*>(widget) && widget->isVisible()) return true;
-    }
-    return false;
+    return visible_file_dialog() != nullptr;
 }
 
 // A stand-in launchctl first on PATH that logs its arguments, waits a little (so the busy
