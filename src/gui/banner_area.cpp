@@ -1,13 +1,10 @@
 #include "gui/banner_area.hpp"
 
-#include <variant>
-
 #include "app/update_commands.hpp"
 #include "gui/bridge.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/theme_area.hpp"
 #include "update/build_options.hpp"
-#include "update/update_install.hpp"
 #include "view/banner_views.hpp"
 #include "view/main_view_inputs.hpp"
 
@@ -17,12 +14,7 @@ BannerArea::BannerArea(Bridge& bridge) : BridgeArea(bridge) {}
 
 void BannerArea::refresh(const Vornix& view, const Palette& palette) {
     Fields next;
-    // The bundle is looked for only while an offer is shown: its button's label depends on it.
-    const bool offered =
-        std::holds_alternative<Available>(view.update_state) && !view.update_banner_dismissed;
-    const bool from_bundle = offered && locate_app_bundle().has_value();
-    if (const auto update =
-            update_banner_view(update_banner_inputs(view, from_bundle, CURRENT_VERSION))) {
+    if (const auto update = update_banner_view(update_banner_inputs(view, CURRENT_VERSION))) {
         next.update_shown = true;
         next.update_message = qtext(update->message);
         next.update_buttons = update->has_buttons;

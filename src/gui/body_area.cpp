@@ -34,7 +34,6 @@ void BodyArea::refresh(const Vornix& view, const Palette&) {
     const CentredBodyView centred = next.page == EmptyResult
                                         ? empty_result_view(empty_result_inputs(view))
                                         : intro_view(view.operation_label.has_value());
-    if (next.page == EmptyResult) next.empty_sentence = qtext(centred.sentence);
     next.buttons_enabled = centred.buttons_enabled;
     next.heading = qtext(centred.heading);
     next.sentence = qtext(centred.sentence);

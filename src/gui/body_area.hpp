@@ -27,7 +27,6 @@ class BodyArea : public BridgeArea {
     Q_PROPERTY(bool listHasRows READ list_has_rows NOTIFY changed)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY changed)
     Q_PROPERTY(bool buttonsEnabled READ buttons_enabled NOTIFY changed)
-    Q_PROPERTY(QString emptySentence READ empty_sentence NOTIFY changed)
     Q_PROPERTY(bool footerShown READ footer_shown NOTIFY changed)
     Q_PROPERTY(bool editorShown READ editor_shown NOTIFY changed)
 
@@ -50,7 +49,6 @@ class BodyArea : public BridgeArea {
     bool list_has_rows() const { return fields_.list_has_rows; }
     QString placeholder() const { return fields_.placeholder; }
     bool buttons_enabled() const { return fields_.buttons_enabled; }
-    QString empty_sentence() const { return fields_.empty_sentence; }
     bool footer_shown() const { return fields_.footer_shown; }
     bool editor_shown() const { return fields_.editor_shown; }
 
@@ -67,7 +65,6 @@ class BodyArea : public BridgeArea {
         bool list_has_rows = false;
         QString placeholder;
         bool buttons_enabled = true;
-        QString empty_sentence;
         bool footer_shown = false;
         bool editor_shown = false;
         QString heading;

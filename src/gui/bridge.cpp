@@ -46,10 +46,6 @@ void Bridge::set_instance(Bridge* bridge) {
     instance = bridge;
 }
 
-void Bridge::add_area(BridgeArea* area) {
-    areas_.push_back(area);
-}
-
 void Bridge::attach(std::shared_ptr<Vornix> view) {
     view_ = std::move(view);
     frame_now();
@@ -98,14 +94,12 @@ void Bridge::frame_now() {
     for (BridgeArea* area : areas_) area->refresh(*view_, palette);
     results_->refresh(*view_, palette);
     suggestions_->refresh(*view_, palette);
-    ++frames_;
     // Scrolls and focus go after the models, so a row asked for already exists in the list.
     for (const auto& [list, row] : std::exchange(scrolls_, {})) {
         const int which = list == ScrollList::Suggestions ? 0 : 1;
         Q_EMIT scrollRequested(which, row ? static_cast<int>(*row) : -1);
     }
     if (std::exchange(focus_pending_, false)) Q_EMIT focusRequested();
-    Q_EMIT frameDone();
 }
 
 bool Bridge::keyDown(int key, int modifiers, const QString& text) {

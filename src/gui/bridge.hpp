@@ -48,7 +48,6 @@ class Bridge : public QObject {
     Q_PROPERTY(SettingsArea* settings READ settings CONSTANT)
     Q_PROPERTY(ResultListModel* results READ results CONSTANT)
     Q_PROPERTY(SuggestionListModel* suggestions READ suggestions CONSTANT)
-    Q_PROPERTY(int frames READ frames NOTIFY frameDone)
 
   public:
     // Not default-constructible, so QML takes the instance from create().
@@ -76,7 +75,6 @@ class Bridge : public QObject {
     // Applied after the model update of the next frame.
     void request_scroll(ScrollList list, std::optional<std::size_t> row);
     void request_focus();
-    void add_area(BridgeArea* area);
 
     ThemeArea* theme() { return theme_; }
     HeaderArea* header() { return header_; }
@@ -89,7 +87,6 @@ class Bridge : public QObject {
     SettingsArea* settings() { return settings_; }
     ResultListModel* results() { return results_; }
     SuggestionListModel* suggestions() { return suggestions_; }
-    int frames() const { return frames_; }
 
     // A key press on the main view; true when the view handled it.
     Q_INVOKABLE bool keyDown(int key, int modifiers, const QString& text);
@@ -100,7 +97,6 @@ class Bridge : public QObject {
     Q_INVOKABLE void quit();
 
   Q_SIGNALS:
-    void frameDone();
     // list: 0 the suggestions, 1 the results; row -1 means the top.
     void scrollRequested(int list, int row);
     void focusRequested();
@@ -111,7 +107,6 @@ class Bridge : public QObject {
 
     std::shared_ptr<Vornix> view_;
     bool frame_pending_ = false;
-    int frames_ = 0;
     std::vector<std::pair<ScrollList, std::optional<std::size_t>>> scrolls_;
     bool focus_pending_ = false;
 

@@ -18,9 +18,7 @@ HeaderArea::HeaderArea(Bridge& bridge) : BridgeArea(bridge) {}
 void HeaderArea::refresh(const Vornix& view, const Palette& palette) {
     const HeaderBarView shown = header_bar_view(header_bar_inputs(view));
     Fields next;
-    next.search_mode = view.search_mode;
     next.scanning = shown.button_id == "stop";
-    next.scan_enabled = shown.button_enabled;
     next.settings_open = shown.settings_underlined;
     next.query = qtext(view.query);
     switch (shown.text_mode) {
@@ -62,7 +60,6 @@ void HeaderArea::refresh(const Vornix& view, const Palette& palette) {
         QVariantMap entry;
         entry.insert(QStringLiteral("value"), qtext(chip.value));
         entry.insert(QStringLiteral("kind"), qtext(chip.kind_name));
-        entry.insert(QStringLiteral("editing"), chip.editing);
         entry.insert(QStringLiteral("typed"), chip.shows_typed);
         entry.insert(QStringLiteral("selected"), chip.value_selected);
         entry.insert(QStringLiteral("removeMark"), qtext(chip.remove_mark));
@@ -97,7 +94,7 @@ void HeaderArea::toggleSettings() {
 void HeaderArea::scan() {
     bridge_.act([this](Vornix& view) {
         // Bound only while the button is drawn enabled.
-        if (fields_.scan_enabled && !fields_.scanning) scan_all_drives(view);
+        if (fields_.button_enabled && !fields_.scanning) scan_all_drives(view);
     });
 }
 

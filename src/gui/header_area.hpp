@@ -24,9 +24,7 @@ class HeaderArea : public BridgeArea {
     Q_PROPERTY(bool buttonPrimary READ button_primary NOTIFY changed)
     Q_PROPERTY(bool buttonEnabled READ button_enabled NOTIFY changed)
     Q_PROPERTY(QString placeholderText READ placeholder_text NOTIFY changed)
-    Q_PROPERTY(bool searchMode READ search_mode NOTIFY changed)
     Q_PROPERTY(bool scanning READ scanning NOTIFY changed)
-    Q_PROPERTY(bool scanEnabled READ scan_enabled NOTIFY changed)
     Q_PROPERTY(bool settingsOpen READ settings_open NOTIFY changed)
     Q_PROPERTY(int textMode READ text_mode NOTIFY changed)
     Q_PROPERTY(QString query READ query NOTIFY changed)
@@ -57,9 +55,7 @@ class HeaderArea : public BridgeArea {
     bool button_primary() const { return fields_.button_primary; }
     bool button_enabled() const { return fields_.button_enabled; }
     QString placeholder_text() const { return fields_.placeholder_text; }
-    bool search_mode() const { return fields_.search_mode; }
     bool scanning() const { return fields_.scanning; }
-    bool scan_enabled() const { return fields_.scan_enabled; }
     bool settings_open() const { return fields_.settings_open; }
     int text_mode() const { return fields_.text_mode; }
     QString query() const { return fields_.query; }
@@ -83,9 +79,7 @@ class HeaderArea : public BridgeArea {
 
   private:
     struct Fields {
-        bool search_mode = false;
         bool scanning = false;
-        bool scan_enabled = true;
         bool settings_open = false;
         int text_mode = Placeholder;
         QString query;

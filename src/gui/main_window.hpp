@@ -5,7 +5,6 @@
 // the window drops the view. Main thread only; the application object must exist.
 
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -24,8 +23,6 @@ class QtShell;
 
 inline constexpr QSize MAIN_WINDOW_SIZE{1200, 800};
 inline constexpr QSize MIN_WINDOW_SIZE{960, 580};
-// Where the close, minimise and maximise buttons start, from the window's top-left corner.
-inline constexpr QPoint TRAFFIC_LIGHT_POSITION{18, 22};
 
 // Registers the window's QML types; once per process, before any QML is loaded.
 void register_gui_types();

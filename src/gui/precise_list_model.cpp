@@ -119,6 +119,12 @@ class KeyTable {
 
 }  // namespace
 
+void PreciseListModel::take_palette(const Palette& palette) {
+    if (palette == palette_) return;
+    palette_ = palette;
+    ++palette_changes_;
+}
+
 void PreciseListModel::setVisibleRows(int first, int last) {
     visible_first_ = std::max(first, 0);
     visible_last_ = std::max(last, visible_first_);
@@ -182,7 +188,7 @@ int PreciseListModel::rowCount(const QModelIndex& parent) const {
         case Phase::Idle:
             return clamp_rows(keys_.size());
         case Phase::Removing:
-            return clamp_rows(boundary_ + survivors_reversed_size_);
+            return clamp_rows(boundary_ + survivors_.size());
         case Phase::Inserting:
             return clamp_rows(boundary_ + survivors_.size() - survivors_before_);
     }
@@ -204,8 +210,8 @@ std::optional<std::size_t> PreciseListModel::current_row(int model_row) const {
             }
             // The survivors past the boundary, in order, are the last ones found.
             const std::size_t from_end = row - boundary_;
-            if (from_end >= survivors_reversed_size_) return std::nullopt;
-            return survivors_[survivors_reversed_size_ - 1 - from_end];
+            if (from_end >= survivors_.size()) return std::nullopt;
+            return survivors_[survivors_.size() - 1 - from_end];
         }
         case Phase::Inserting: {
             if (row < boundary_) return row;
@@ -238,31 +244,29 @@ void PreciseListModel::update_rows(std::vector<std::uint64_t> keys,
         kept = longest_rising(candidate);
     }
     limit_changes(kept, candidate);
-    std::vector<std::size_t> old_to_new(keys_.size(), NO_ROW);
+    // old_to_new_ is read by current_row while the removes run.
+    old_to_new_.assign(keys_.size(), NO_ROW);
     std::vector<std::size_t> new_to_old(keys.size(), NO_ROW);
     for (const std::size_t i : kept) {
-        old_to_new[i] = candidate[i];
+        old_to_new_[i] = candidate[i];
         new_to_old[candidate[i]] = i;
     }
 
     // Removes, from the last old row to the first.
     phase_ = Phase::Removing;
-    old_to_new_ = old_to_new;  // read by current_row while the removes run
     survivors_.clear();
     survivors_.reserve(keys_.size());
-    survivors_reversed_size_ = 0;
     boundary_ = keys_.size();
     std::size_t end = keys_.size();
     while (end > 0) {
-        if (old_to_new[end - 1] != NO_ROW) {
-            survivors_.push_back(old_to_new[end - 1]);
-            ++survivors_reversed_size_;
+        if (old_to_new_[end - 1] != NO_ROW) {
+            survivors_.push_back(old_to_new_[end - 1]);
             --end;
             boundary_ = end;
             continue;
         }
         std::size_t begin = end;
-        while (begin > 0 && old_to_new[begin - 1] == NO_ROW) --begin;
+        while (begin > 0 && old_to_new_[begin - 1] == NO_ROW) --begin;
         beginRemoveRows({}, static_cast<int>(begin), static_cast<int>(end - 1));
         boundary_ = begin;
         endRemoveRows();

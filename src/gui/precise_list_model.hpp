@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "view/palette.hpp"
+
 namespace vornix {
 
 class PreciseListModel : public QAbstractListModel {
@@ -32,6 +34,12 @@ class PreciseListModel : public QAbstractListModel {
     // an update under way is about to remove. Always the identity between updates.
     std::optional<std::size_t> current_row(int model_row) const;
 
+    // Takes the frame's palette. Rows that draw colours put palette_changes() in their
+    // signatures, so a new palette reaches them as data changes.
+    void take_palette(const Palette& palette);
+    const Palette& palette() const { return palette_; }
+    std::uint64_t palette_changes() const { return palette_changes_; }
+
   private:
     enum class Phase { Idle, Removing, Inserting };
 
@@ -40,6 +48,8 @@ class PreciseListModel : public QAbstractListModel {
     void limit_changes(std::vector<std::size_t>& kept,
                        const std::vector<std::size_t>& candidate) const;
 
+    Palette palette_{};
+    std::uint64_t palette_changes_ = 0;
     std::vector<std::uint64_t> keys_;
     std::vector<std::uint64_t> signatures_;
     int visible_first_ = 0;
@@ -50,9 +60,10 @@ class PreciseListModel : public QAbstractListModel {
     Phase phase_ = Phase::Idle;
     std::size_t boundary_ = 0;             // old rows below it untouched / new rows below it done
     std::vector<std::size_t> old_to_new_;  // removing: per old row, its new row or NO_ROW
-    std::vector<std::size_t> survivors_;   // new rows of the kept old rows, in order
-    std::size_t survivors_before_ = 0;     // inserting: survivors below `boundary_`
-    std::size_t survivors_reversed_size_ = 0;  // removing: survivors found so far, from the end
+    // New rows of the kept old rows: while removing, those found so far from the end, last
+    // first; while inserting, all of them in order.
+    std::vector<std::size_t> survivors_;
+    std::size_t survivors_before_ = 0;  // inserting: survivors below `boundary_`
 };
 
 }  // namespace vornix

@@ -4,7 +4,6 @@
 // real menu bar where the desktop shows one. Owned by the launch; main thread only.
 
 #include <QAction>
-#include <QMenu>
 #include <QMenuBar>
 #include <memory>
 
@@ -17,7 +16,6 @@ class QuitAction {
 
   private:
     std::unique_ptr<QMenuBar> menu_bar_;
-    QMenu* menu_ = nullptr;
     QAction* action_ = nullptr;
 };
 

@@ -52,10 +52,7 @@ QHash<int, QByteArray> ResultListModel::roleNames() const {
 }
 
 void ResultListModel::refresh(const Vornix& view, const Palette& palette) {
-    if (palette != palette_) {
-        palette_ = palette;
-        ++palette_changes_;
-    }
+    take_palette(palette);
     const std::vector<ListRow>& rows = view.list_rows;
     const KeptPaths kept(view.settings.keep);
     const bool any_kept = !view.settings.keep.empty();
@@ -77,7 +74,7 @@ void ResultListModel::refresh(const Vornix& view, const Palette& palette) {
         GroupHeaderView shown = group_header_view(header, header_row, checked, listed);
         signatures[header_row] =
             mix_hash(mix_hash(header.count, header.bytes),
-                     mix_hash(static_cast<std::uint64_t>(shown.check), palette_changes_));
+                     mix_hash(static_cast<std::uint64_t>(shown.check), palette_changes()));
         headers_.emplace_back(header_row, std::move(shown));
     };
     // Keys and flags are read in item order, the order the records lie in memory; the rows
@@ -136,9 +133,9 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
             case ResultRole::GroupName:
                 return qtext(header->name);
             case ResultRole::NameColour:
-                return slot_colour(palette_, header->name_colour);
+                return slot_colour(palette(), header->name_colour);
             case ResultRole::BarColour:
-                return slot_colour(palette_, header->bar);
+                return slot_colour(palette(), header->bar);
             case ResultRole::CountText:
                 return qtext(header->count_text);
         }
@@ -209,10 +206,8 @@ void ResultListModel::toggleGroup(int row, int drawnState) {
             return;
         }
         std::vector<std::size_t> indices;
-        for (std::size_t r = at + 1; r < view.list_rows.size(); ++r) {
-            const auto* item_row = std::get_if<ItemRow>(&view.list_rows[r]);
-            if (item_row == nullptr) break;
-            indices.push_back(item_row->index);
+        for (const ListRow& item_row : group_item_rows(view.list_rows, at)) {
+            indices.push_back(std::get<ItemRow>(item_row).index);
         }
         const CheckboxState drawn = drawnState == 1   ? CheckboxState::Checked
                                     : drawnState == 2 ? CheckboxState::Partial

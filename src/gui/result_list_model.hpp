@@ -52,8 +52,6 @@ class ResultListModel : public PreciseListModel {
     const ResultRowView& row_view(const Vornix& view, std::size_t row) const;
 
     Bridge& bridge_;
-    Palette palette_{};
-    std::uint64_t palette_changes_ = 0;  // in the headers' signatures: their colours changed
     // The frame's group headers (their checkboxes count whole groups), and the row read last.
     std::vector<std::pair<std::size_t, GroupHeaderView>> headers_;
     mutable std::optional<std::pair<std::size_t, ResultRowView>> last_row_;

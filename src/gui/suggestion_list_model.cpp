@@ -35,10 +35,8 @@ QHash<int, QByteArray> SuggestionListModel::roleNames() const {
 }
 
 void SuggestionListModel::refresh(const Vornix& view, const Palette& palette) {
-    if (palette != palette_) {
-        palette_ = palette;
-        ++palette_changes_;
-    }
+    take_palette(palette);
+    last_row_.reset();
     // Outside search mode the list is not drawn; it keeps what it showed last.
     if (!view.search_mode) return;
     std::vector<std::uint64_t> keys;
@@ -52,7 +50,7 @@ void SuggestionListModel::refresh(const Vornix& view, const Palette& palette) {
         std::uint64_t signature = mix_hash(suggestion.count, suggestion.bytes);
         signature = mix_hash(signature, (view.highlighted_suggestion == i ? 1 : 0) |
                                             (is_current(view, suggestion) ? 2 : 0));
-        signature = mix_hash(signature, palette_changes_);
+        signature = mix_hash(signature, palette_changes());
         signatures.push_back(signature);
     }
     update_rows(std::move(keys), std::move(signatures));
@@ -62,8 +60,7 @@ QVariant SuggestionListModel::data(const QModelIndex& index, int role) const {
     const Vornix* view = bridge_.view();
     const std::optional<std::size_t> row = current_row(index.row());
     if (view == nullptr || !row || *row >= view->suggestions.size()) return {};
-    const SuggestionRowView shown = suggestion_row_view(
-        view->suggestions, view->highlighted_suggestion, view->chips, view->editing_chip, *row);
+    const SuggestionRowView& shown = row_view(*view, *row);
     switch (static_cast<SuggestionRole>(role)) {
         case SuggestionRole::Criteria:
             return qtext(shown.value);
@@ -80,9 +77,17 @@ QVariant SuggestionListModel::data(const QModelIndex& index, int role) const {
         case SuggestionRole::SizeText:
             return qtext(shown.size_text);
         case SuggestionRole::ValueBorder:
-            return slot_colour(palette_, shown.value_border);
+            return slot_colour(palette(), shown.value_border);
     }
     return {};
+}
+
+const SuggestionRowView& SuggestionListModel::row_view(const Vornix& view, std::size_t row) const {
+    // A delegate reads its roles one after another; the row is built once for all of them.
+    if (last_row_ && last_row_->first == row) return last_row_->second;
+    last_row_.emplace(row, suggestion_row_view(view.suggestions, view.highlighted_suggestion,
+                                               view.chips, view.editing_chip, row));
+    return last_row_->second;
 }
 
 }  // namespace vornix

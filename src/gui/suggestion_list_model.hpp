@@ -7,6 +7,7 @@
 
 #include "app/main_view.hpp"
 #include "gui/precise_list_model.hpp"
+#include "view/filter_editor_view.hpp"
 
 namespace vornix {
 
@@ -37,9 +38,10 @@ class SuggestionListModel : public PreciseListModel {
     QHash<int, QByteArray> roleNames() const override;
 
   private:
+    const SuggestionRowView& row_view(const Vornix& view, std::size_t row) const;
+
     Bridge& bridge_;
-    Palette palette_{};
-    std::uint64_t palette_changes_ = 0;  // in the signatures: the rows' colours changed
+    mutable std::optional<std::pair<std::size_t, SuggestionRowView>> last_row_;
 };
 
 }  // namespace vornix

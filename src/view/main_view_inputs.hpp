@@ -78,8 +78,7 @@ SelectionFooterInputs selection_footer_inputs(const MainView& view) {
 // The update state's variants stand in UpdatePhase order; Available carries an UpdateInfo and
 // Installing the version text.
 template <class MainView>
-UpdateBannerInputs update_banner_inputs(const MainView& view, bool runs_from_bundle,
-                                        std::string_view current_version) {
+UpdateBannerInputs update_banner_inputs(const MainView& view, std::string_view current_version) {
     const auto& state = view.update_state;
     static_assert(std::variant_size_v<std::remove_cvref_t<decltype(state)>> == 6);
     UpdateBannerInputs inputs;
@@ -93,7 +92,7 @@ UpdateBannerInputs update_banner_inputs(const MainView& view, bool runs_from_bun
         inputs.version = installing->version;
     }
     inputs.dismissed = view.update_banner_dismissed;
-    inputs.runs_from_bundle = runs_from_bundle;
+    inputs.runs_from_bundle = view.runs_from_bundle;
     inputs.current_version = current_version;
     return inputs;
 }

@@ -71,10 +71,14 @@ const std::string& gui_home() {
     return home;
 }
 
+const std::string& app_folder() {
+    static const std::string folder = gui_home() + "/Library/Application Support/Vornix";
+    return folder;
+}
+
 void write_settings_json(const std::string& json) {
-    const std::string folder = gui_home() + "/Library/Application Support/Vornix";
-    mkdirp(folder);
-    write_text(folder + "/auto.json", json);
+    mkdirp(app_folder());
+    write_text(app_folder() + "/auto.json", json);
 }
 
 void reset_app_folder() {
@@ -105,6 +109,21 @@ bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds tim
 
 void settle(std::chrono::milliseconds time) {
     QTest::qWait(static_cast<int>(time.count()));
+}
+
+QFileDialog* visible_file_dialog() {
+    QFileDialog* found = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+            found = dialog;
+    }
+    return found;
+}
+
+QFileDialog* wait_for_file_dialog(std::chrono::milliseconds timeout) {
+    QFileDialog* found = nullptr;
+    wait_until([&] { return (found = visible_file_dialog()) != nullptr; }, timeout);
+    return found;
 }
 
 OpenWindow::OpenWindow(const std::vector<Path>& folders) {

@@ -5,6 +5,7 @@
 // fixture tree, find its elements by objectName and click and type through Qt's test events.
 // Every wait has a deadline, so nothing here can hang. Main thread only.
 
+#include <QFileDialog>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <chrono>
@@ -27,6 +28,8 @@ inline constexpr std::uint64_t MiB = 1'048'576;
 void start_gui_world(const std::string& session_bus = {});
 // The temporary home folder of this process.
 const std::string& gui_home();
+// The application folder inside it, where the settings and the history are saved.
+const std::string& app_folder();
 
 // Writes the settings file of the sandbox home (its folder created), replacing any earlier.
 void write_settings_json(const std::string& json);
@@ -43,6 +46,9 @@ bool wait_until(const std::function<bool()>& done,
                 std::chrono::milliseconds timeout = std::chrono::seconds(10));
 // Lets the event loop run for a while (queued frames, layouts, polls).
 void settle(std::chrono::milliseconds time = std::chrono::milliseconds(50));
+// The Qt file dialog on screen, or none; and the same once one is up, or none at the deadline.
+QFileDialog* visible_file_dialog();
+QFileDialog* wait_for_file_dialog(std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 class OpenWindow {
   public:

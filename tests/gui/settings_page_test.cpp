@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QObject>
@@ -24,6 +23,7 @@
 #include "gui_harness.hpp"
 #include "settings_page_driver.hpp"
 #include "store/settings.hpp"
+#include "support/scoped_env.hpp"
 #include "update/loopback_server.hpp"
 
 QT_BEGIN_NAMESPACE
@@ -60,11 +60,6 @@ class OpenedUrls : public QObject {
 };
 
 namespace {
-
-const std::string& app_folder() {
-    static const std::string folder = gui_home() + "/Library/Application Support/Vornix";
-    return folder;
-}
 
 // The saved file, or nothing when there is none.
 std::optional<std::string> saved_text() {
@@ -110,18 +105,7 @@ bool flag_is(OpenWindow& window, const QString& name, const char* property, bool
 
 // The Qt folder dialog the picker opened, once it is up.
 QFileDialog* wait_for_picker() {
-    QFileDialog* dialog = nullptr;
-    wait_until(
-        [&] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* d = qobject_cast<QFileDialog*>(widget); d && d->isVisible()) {
-                    dialog = d;
-                }
-            }
-            return dialog != nullptr;
-        },
-        std::chrono::seconds(5));
-    return dialog;
+    return wait_for_file_dialog(std::chrono::seconds(5));
 }
 
 void answer_picker(const std::string& folder) {
@@ -134,10 +118,7 @@ void answer_picker(const std::string& folder) {
 }
 
 bool picker_open() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QFileDialog*>(widget) && widget->isVisible()) return true;
-    }
-    return false;
+    return visible_file_dialog() != nullptr;
 }
 
 // A stand-in launchctl first on PATH that logs its arguments, waits a little (so the busy
@@ -600,8 +581,7 @@ TEST(SettingsPage, WithoutLaunchctlTheSwitchSaysItCouldNotStartIt) {
     reset_app_folder();
     TempDir fixture;
     write_settings_json(rules_json(fixture.path()));
-    const std::string old_path = std::getenv("PATH");
-    ::setenv("PATH", fixture.path().c_str(), 1);  // holds no launchctl
+    const ScopedEnv path("PATH", fixture.path().c_str());  // holds no launchctl
     {
         OpenWindow window;
         open_settings(window);
@@ -613,7 +593,6 @@ TEST(SettingsPage, WithoutLaunchctlTheSwitchSaysItCouldNotStartIt) {
                   std::optional<std::string>("Couldn't change the background task: No such file "
                                              "or directory (os error 2)"));
     }
-    ::setenv("PATH", old_path.c_str(), 1);
 }
 
 TEST(SettingsPage, WhileACheckRunsTheUpdatesRowHasNoButton) {
@@ -621,9 +600,7 @@ TEST(SettingsPage, WhileACheckRunsTheUpdatesRowHasNoButton) {
     write_settings_json("{\n  \"check_updates\": false\n}");
     LoopbackServer server;  // its end lets the held request go
     server.route("/update.json", Reply{200, "", true, Reply::Stall::BeforeHeaders});
-    const char* old_url = std::getenv("VORNIX_UPDATE_URL");
-    const std::string restore = old_url != nullptr ? old_url : "";
-    ::setenv("VORNIX_UPDATE_URL", server.url("/update.json").c_str(), 1);
+    const ScopedEnv address("VORNIX_UPDATE_URL", server.url("/update.json").c_str());
     {
         OpenWindow window;
         open_settings(window);
@@ -635,7 +612,6 @@ TEST(SettingsPage, WhileACheckRunsTheUpdatesRowHasNoButton) {
         EXPECT_EQ(window.find(QStringLiteral("about-check")), nullptr);
         EXPECT_EQ(window.find(QStringLiteral("about-update")), nullptr);
     }
-    ::setenv("VORNIX_UPDATE_URL", restore.c_str(), 1);
 }
 
 TEST(SettingsPage, UpdateButtonsFollowTheCheckAgainstALoopbackServer) {
@@ -643,9 +619,7 @@ TEST(SettingsPage, UpdateButtonsFollowTheCheckAgainstALoopbackServer) {
     write_settings_json("{\n  \"check_updates\": false\n}");
     LoopbackServer server;
     server.route("/update.json", Reply{404, "missing"});
-    const char* old_url = std::getenv("VORNIX_UPDATE_URL");
-    const std::string restore = old_url != nullptr ? old_url : "";
-    ::setenv("VORNIX_UPDATE_URL", server.url("/update.json").c_str(), 1);
+    const ScopedEnv address("VORNIX_UPDATE_URL", server.url("/update.json").c_str());
     OpenedUrls opened;
     {
         OpenWindow window;
@@ -713,7 +687,6 @@ TEST(SettingsPage, UpdateButtonsFollowTheCheckAgainstALoopbackServer) {
         EXPECT_TRUE(saved().check_updates);
         EXPECT_TRUE(flag_is(window, "auto-update", "on", true));
     }
-    ::setenv("VORNIX_UPDATE_URL", restore.c_str(), 1);
 }
 
 }  // namespace vornix::test

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QListView>
@@ -16,18 +15,6 @@
 namespace vornix::test {
 namespace {
 
-QFileDialog* open_dialog() {
-    QFileDialog* found = nullptr;
-    wait_until([&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
-                found = dialog;
-        }
-        return found != nullptr;
-    });
-    return found;
-}
-
 TEST(FolderPicker, WithoutAPortalQtsDialogPicksSeveralFoldersAndTheyAreScanned) {
     reset_app_folder();
     TempDir root;
@@ -35,7 +22,7 @@ TEST(FolderPicker, WithoutAPortalQtsDialogPicksSeveralFoldersAndTheyAreScanned) 
     make_node_project(root / "two", "blog", 2, 90);
     OpenWindow window;
     window.click("w-folder");
-    QFileDialog* dialog = open_dialog();
+    QFileDialog* dialog = wait_for_file_dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
@@ -59,7 +46,7 @@ TEST(FolderPicker, ACancelledDialogScansNothing) {
     reset_app_folder();
     OpenWindow window;
     window.click("w-folder");
-    QFileDialog* dialog = open_dialog();
+    QFileDialog* dialog = wait_for_file_dialog();
     ASSERT_NE(dialog, nullptr);
     QMetaObject::invokeMethod(dialog, "reject");
     settle();

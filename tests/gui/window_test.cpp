@@ -6,10 +6,9 @@
 #include <QTest>
 #include <cmath>
 
-#include <QQmlContext>
-#include <QQmlExpression>
 #include "app/keyboard.hpp"
 #include "gui/result_list_model.hpp"
+#include "gui/suggestion_list_model.hpp"
 #include "view/list_rows.hpp"
 
 #include "gui_harness.hpp"
@@ -50,9 +49,6 @@ TEST(Window, ScansTheFolderGivenAtStart) {
     EXPECT_TRUE(window.view().scanning || window.view().last_scan_duration.has_value());
     ASSERT_TRUE(window.wait_for_scan());
     EXPECT_EQ(window.view().items.size(), 2u);
-    QQmlExpression expr(
-        window.engine().rootContext(), window.find("intro"),
-        "App.body.page + ' ' + BodyArea.Intro + ' ' + App.body.revision + ' ' + App.frames");
 }
 
 }  // namespace
@@ -234,6 +230,29 @@ TEST_F(ScannedWindow, SuggestionBoxGrowsByRowsUpToItsCap) {
     QTest::mouseClick(&window->window(), Qt::LeftButton, {}, QPoint(100, 700));
     settle();
     EXPECT_FALSE(window->view().search_mode);
+}
+
+TEST_F(ScannedWindow, SuggestionRowsReadTheHighlightOfTheLatestFrame) {
+    window->press_key(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(window->view().search_mode);
+    ASSERT_GE(window->view().suggestions.size(), 2u);
+    SuggestionListModel& model = *window->bridge().suggestions();
+    const auto highlighted = [&](int row) {
+        return model.data(model.index(row), static_cast<int>(SuggestionRole::Highlighted)).toBool();
+    };
+    // Each row is read right before the frame that moves the highlight onto it; no key press,
+    // so nothing else reads a row in between.
+    for (const int row : {0, 1}) {
+        const bool before = highlighted(row);
+        window->view().highlighted_suggestion = static_cast<std::size_t>(row);
+        window->bridge().request_frame();
+        window->bridge().flush();
+        EXPECT_FALSE(before) << row;
+        EXPECT_TRUE(highlighted(row)) << row;
+        if (row > 0) {
+            EXPECT_FALSE(highlighted(row - 1));
+        }
+    }
 }
 
 TEST_F(ScannedWindow, AClickedSuggestionBecomesAChipThatCanBeRemoved) {

@@ -6,6 +6,7 @@
 
 #include "loopback_server.hpp"
 #include "signing.hpp"
+#include "support/scoped_env.hpp"
 #include "update/build_options.hpp"
 
 namespace vornix {
@@ -197,24 +198,7 @@ TEST_F(UpdateCheck, ReportsFailedRequestsAndOversizedSignatures) {
     EXPECT_TRUE(check().ok());
 }
 
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            ::setenv(name_, old_->c_str(), 1);
-        } else {
-            ::unsetenv(name_);
-        }
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using test::ScopedEnv;
 
 TEST(UpdateSource, ProductionUsesTheBuiltInKeyVersionAndTheEnvironmentsAddress) {
     {

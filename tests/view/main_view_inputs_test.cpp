@@ -51,17 +51,19 @@ struct StandInView {
     } settings;
     StandInUpdateState update_state;
     bool update_banner_dismissed = false;
+    bool runs_from_bundle = false;
     bool settings_open = false;
     bool clear_permanent = false;
 };
 
 TEST(MainViewInputs, UpdatePhaseAndVersionFollowTheVariant) {
     StandInView view;
-    EXPECT_EQ(update_banner_inputs(view, false, "0.1.2").phase, UpdatePhase::Idle);
+    EXPECT_EQ(update_banner_inputs(view, "0.1.2").phase, UpdatePhase::Idle);
 
     view.update_state.emplace<3>(Offered{{"0.2.0"}});
     view.update_banner_dismissed = true;
-    UpdateBannerInputs inputs = update_banner_inputs(view, true, "0.1.2");
+    view.runs_from_bundle = true;
+    UpdateBannerInputs inputs = update_banner_inputs(view, "0.1.2");
     EXPECT_EQ(inputs.phase, UpdatePhase::Available);
     EXPECT_EQ(inputs.version, "0.2.0");
     EXPECT_TRUE(inputs.dismissed);
@@ -69,12 +71,12 @@ TEST(MainViewInputs, UpdatePhaseAndVersionFollowTheVariant) {
     EXPECT_EQ(inputs.current_version, "0.1.2");
 
     view.update_state.emplace<4>(InstallingVersion{"0.3.0"});
-    inputs = update_banner_inputs(view, true, "0.1.2");
+    inputs = update_banner_inputs(view, "0.1.2");
     EXPECT_EQ(inputs.phase, UpdatePhase::Installing);
     EXPECT_EQ(inputs.version, "0.3.0");
 
     view.update_state.emplace<5>("Couldn't install the update.");
-    inputs = update_banner_inputs(view, true, "0.1.2");
+    inputs = update_banner_inputs(view, "0.1.2");
     EXPECT_EQ(inputs.phase, UpdatePhase::Failed);
     EXPECT_EQ(inputs.version, "");
 }

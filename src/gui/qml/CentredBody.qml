@@ -58,23 +58,8 @@ Item {
             spacing: 8
             Repeater {
                 model: body.area.hint
-                Item {
-                    required property var modelData
+                HintPart {
                     anchors.verticalCenter: parent.verticalCenter
-                    implicitWidth: modelData.kind === 1 ? badge.implicitWidth : label.implicitWidth
-                    implicitHeight: modelData.kind === 1 ? badge.implicitHeight : label.implicitHeight
-                    UiText {
-                        id: label
-                        visible: parent.modelData.kind !== 1
-                        text: parent.modelData.text
-                        size: 12.5
-                        color: App.theme.textFaint
-                    }
-                    KeyBadge {
-                        id: badge
-                        visible: parent.modelData.kind === 1
-                        text: parent.modelData.text
-                    }
                 }
             }
         }

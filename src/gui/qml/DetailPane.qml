@@ -115,27 +115,18 @@ Item {
         }
         ShortcutAction {
             objectName: "a-sel"
-            Layout.fillWidth: true
-            Layout.leftMargin: -8
-            Layout.rightMargin: -8
             label: pane.detail.selectLabel
             keys: pane.detail.selectKeys
             onActivated: pane.detail.toggleSelect()
         }
         ShortcutAction {
             objectName: "a-keep"
-            Layout.fillWidth: true
-            Layout.leftMargin: -8
-            Layout.rightMargin: -8
             label: pane.detail.keepLabel
             keys: pane.detail.keepKeys
             onActivated: pane.detail.keep()
         }
         ShortcutAction {
             objectName: "a-reveal"
-            Layout.fillWidth: true
-            Layout.leftMargin: -8
-            Layout.rightMargin: -8
             label: pane.detail.revealLabel
             keys: pane.detail.revealKeys
             onActivated: pane.detail.reveal()

@@ -33,7 +33,7 @@ Rectangle {
             spacing: 1
             UiText {
                 anchors.verticalCenter: parent.verticalCenter
-                text: App.header.query
+                text: chipView.chip.value
                 size: 13.5
                 font.weight: 500
             }

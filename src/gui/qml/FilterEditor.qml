@@ -23,7 +23,6 @@ Rectangle {
     }
 
     Item {
-        id: middle
         anchors.fill: parent
         anchors.leftMargin: 24 + 190 + 24
         anchors.rightMargin: 24 + 190 + 24
@@ -99,22 +98,8 @@ Rectangle {
 
                         Repeater {
                             model: backdrop.editor.hints
-                            Item {
-                                required property var modelData
-                                implicitWidth: modelData.kind === 1 ? badge.implicitWidth : word.implicitWidth
-                                implicitHeight: modelData.kind === 1 ? badge.implicitHeight : word.implicitHeight
-                                UiText {
-                                    id: word
-                                    visible: parent.modelData.kind !== 1
-                                    text: parent.modelData.text
-                                    size: 12.5
-                                    color: parent.modelData.kind === 2 ? App.theme.border : App.theme.textFaint
-                                }
-                                KeyBadge {
-                                    id: badge
-                                    visible: parent.modelData.kind === 1
-                                    text: parent.modelData.text
-                                }
+                            HintPart {
+                                separatorColor: App.theme.border
                             }
                         }
                         Item { Layout.fillWidth: true }
@@ -139,7 +124,6 @@ Rectangle {
                             text: backdrop.editor.clearLabel
                             size: 12.5
                             color: App.theme.textMuted
-                            Layout.rightMargin: 8 - 8
                             onActivated: backdrop.editor.clearFilters()
                         }
                         TextButton {
@@ -180,7 +164,6 @@ Rectangle {
                     }
                     ScrollMark {
                         flickable: sugs
-                        visible: sugs.visible && sugs.visibleArea.heightRatio < 1
                         x: sugs.x + sugs.width + 2
                     }
                     UiText {

@@ -12,7 +12,6 @@ Item {
     implicitHeight: 76
 
     MouseArea {
-        id: dragArea
         anchors.fill: parent
         property point pressedAt
         property bool moving: false
@@ -87,7 +86,6 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 16
                 UiText {
-                    id: settingsLink
                     objectName: "settings-link"
                     anchors.verticalCenter: parent.verticalCenter
                     text: App.header.settingsLabel

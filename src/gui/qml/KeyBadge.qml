@@ -3,7 +3,6 @@ import Vornix
 
 // A key in a hint: a key-cap outline, 1 px around and 2 px below.
 Item {
-    id: badge
     property alias text: label.text
     implicitWidth: label.implicitWidth + 10 + 2
     implicitHeight: label.implicitHeight + 3

@@ -4,7 +4,6 @@ import Vornix
 
 // The result list (or its placeholder) and the detail pane beside it.
 RowLayout {
-    id: area
     property alias list: lines
     spacing: 0
 
@@ -42,7 +41,6 @@ RowLayout {
         }
         ScrollMark {
             flickable: lines
-            visible: lines.visible && lines.visibleArea.heightRatio < 1
         }
         ColumnLayout {
             objectName: "placeholder"

@@ -25,7 +25,6 @@ Item {
 
     // Item row.
     Rectangle {
-        id: itemRow
         objectName: row.isHeader ? "" : "row-" + row.itemIndex
         visible: !row.isHeader
         anchors.fill: parent

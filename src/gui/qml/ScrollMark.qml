@@ -1,10 +1,11 @@
 import QtQuick
 import Vornix
 
-// A thin scroll position mark over the right edge of a list, shown while it can scroll.
+// A thin scroll position mark over the right edge of a list, shown while the list is and can
+// scroll.
 Rectangle {
     property var flickable
-    visible: flickable.visibleArea.heightRatio < 1
+    visible: flickable.visible && flickable.visibleArea.heightRatio < 1
     x: flickable.x + flickable.width - width + 14
     y: flickable.y + flickable.visibleArea.yPosition * flickable.height
     width: 4

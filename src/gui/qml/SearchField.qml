@@ -85,7 +85,7 @@ Rectangle {
             color: App.theme.textFaint
         }
         KeyBadge {
-            visible: field.header.hint === HeaderArea.EscBadge
+            visible: field.header.hint !== HeaderArea.ClearButton
             text: field.header.hintText
         }
         TextButton {
@@ -95,10 +95,6 @@ Rectangle {
             size: 12.5
             color: App.theme.textFaint
             onActivated: field.header.clearFilters()
-        }
-        KeyBadge {
-            visible: field.header.hint === HeaderArea.FindBadge
-            text: field.header.hintText
         }
     }
 }

@@ -6,8 +6,6 @@ Item {
     id: bullet
 
     property string text
-    property color textColor: App.theme.textMuted
-    property color dashColor: App.theme.textFaint
 
     width: parent ? parent.width : 0
     implicitHeight: label.implicitHeight
@@ -17,7 +15,7 @@ Item {
         y: 10
         width: 6
         height: 1
-        color: bullet.dashColor
+        color: App.theme.textFaint
     }
 
     UiText {
@@ -26,7 +24,7 @@ Item {
         width: bullet.width - 16
         text: bullet.text
         size: 13.5
-        color: bullet.textColor
+        color: App.theme.textMuted
         wrapMode: Text.Wrap
     }
 }

@@ -6,8 +6,6 @@ import Vornix
 // holding a centred column at most 720 px wide. Everything it shows comes from App.settings;
 // every click goes to one of its handlers.
 Item {
-    id: host
-
     // The offset lasts while the page is shown; opened again, it starts at the top.
     onVisibleChanged: if (!visible) page.contentY = 0
 

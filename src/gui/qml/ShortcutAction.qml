@@ -3,9 +3,12 @@ import QtQuick.Layouts
 import Vornix
 
 // An action line of the detail pane: its label, then its keys; hover fill reaching 8 px past
-// the lines above on both sides.
+// the lines above on both sides. Made for a column layout as wide as those lines.
 Rectangle {
     id: action
+    Layout.fillWidth: true
+    Layout.leftMargin: -8
+    Layout.rightMargin: -8
     property string label
     property var keys: []
     signal activated

@@ -118,8 +118,7 @@ void render(const QString& folder, const QString& theme) {
         write_settings_json("{\n  \"mode\": \"" + theme.toStdString() +
                             "\",\n  \"check_updates\": false,\n  \"folders\": [\"" + fixture +
                             "\"],\n  \"keep\": [\"" + fixture + "/checkout-service\"]\n}");
-        const std::string app = gui_home() + "/Library/Application Support/Vornix";
-        write_text(app + "/history.json", history_text(sample_history()));
+        write_text(app_folder() + "/history.json", history_text(sample_history()));
         OpenWindow window;
         window.click(QStringLiteral("settings-link"));
         window.wait_for(QStringLiteral("auto-scroll"));
