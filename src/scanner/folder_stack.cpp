@@ -145,12 +145,9 @@ bool FolderStack::give_away(Gift& out) {
     out.names.assign(std::make_move_iterator(begin),
                      std::make_move_iterator(begin + static_cast<std::ptrdiff_t>(count)));
     frame.first += count;
-    out.level = frame.level;
     out.path_len = frame.path_len;
-    if (frame.remaining() == 0) {
-        if (frames_.size() == 1) set_last(std::move(frame.dir), frame.level);
-        frames_.erase(frames_.begin());
-    }
+    // Only a lower folder is ever given away whole, so the stack keeps a frame.
+    if (frame.remaining() == 0) frames_.erase(frames_.begin());
     return true;
 }
 

@@ -62,7 +62,6 @@ class FolderStack {
     struct Gift {
         DirReader parent;  // a descriptor of its own
         std::vector<std::string> names;
-        std::size_t level = 0;  // the parent's
         std::size_t path_len = 0;
     };
 

@@ -82,9 +82,9 @@ struct OtherRoot {
 
 // What every part of one root's walk shares.
 struct RootWalk {
-    RootWalk(const Path& root, const std::vector<Path>& all_roots, const StopFlag& stop,
-             ScanState& state, ScanPool* pool)
-        : root(root), stop(stop), state(state), pool(pool), order(state) {
+    RootWalk(const std::vector<Path>& all_roots, const StopFlag& stop, ScanState& state,
+             ScanPool* pool)
+        : stop(stop), state(state), pool(pool), order(state) {
         for (const Path& other : all_roots) {
             // A root without a plain last component can never be a subfolder's path.
             if (auto last = path_file_name(other)) other_roots.push_back({other, *last});
@@ -92,7 +92,6 @@ struct RootWalk {
         if (auto home = home_folder()) home_library = join_path(*home, "Library");
     }
 
-    const Path& root;
     std::vector<OtherRoot> other_roots;
     std::optional<Path> home_library;
     const StopFlag& stop;
@@ -226,7 +225,7 @@ class WalkJob {
 
 void walk_root(const Path& root, const std::vector<Path>& all_roots, const StopFlag& stop,
                ScanState& state, ScanPool* pool) {
-    RootWalk walk(root, all_roots, stop, state, pool);
+    RootWalk walk(all_roots, stop, state, pool);
     DirReader top;
     if (!stop.load(std::memory_order_relaxed)) top = DirReader(root, true);
     WalkJob(walk, walk.order.first()).run(std::move(top), root);
