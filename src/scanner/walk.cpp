@@ -203,14 +203,16 @@ class WalkJob {
         if (walk_.stop.load(std::memory_order_relaxed)) return;  // it would measure nothing
         DirReader found = open_subfolder(dir.fd(), name.c_str(), nullptr);
         // The identity of the folder measured, not of whatever the name leads to afterwards.
+        // A folder without a status would measure nothing.
         struct stat found_status {};
-        const bool known = found.is_open() && ::fstat(found.fd(), &found_status) == 0;
-        const FolderSize size = measure_open_folder(std::move(found), walk_.stop, walk_.pool);
+        if (!found.is_open() || ::fstat(found.fd(), &found_status) != 0) return;
+        const FolderSize size =
+            measure_open_folder(std::move(found), found_status.st_dev, walk_.stop, walk_.pool);
         if (size.bytes < MIN_LEFTOVER_BYTES) return;
 
         ScanItem item =
             leftover_find(rule, name, std::move(child), idle_days_beside(dir, name), size);
-        if (known) item.identity = file_identity(found_status);
+        item.identity = file_identity(found_status);
         walk_.order.publish(segment_, std::move(item));
     }
 
