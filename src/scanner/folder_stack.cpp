@@ -39,6 +39,12 @@ int open_same_mount(int parent_fd, const char* name) {
     return static_cast<int>(fd);
 }
 
+// All zeros when the status cannot be read: a folder without one is never climbed back to.
+FileIdentity identity_of(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? file_identity(st) : FileIdentity{};
+}
+
 }  // namespace
 
 bool is_mount_point(int fd, dev_t device) {
@@ -48,12 +54,6 @@ bool is_mount_point(int fd, dev_t device) {
     if ((st.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0)
         return (st.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
     return ::makedev(st.stx_dev_major, st.stx_dev_minor) != device;
-}
-
-std::optional<FolderId> folder_id(int fd) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return std::nullopt;
-    return FolderId{st.st_dev, st.st_ino};
 }
 
 DirReader open_subfolder(int parent_fd, const char* name, const dev_t* device) {
@@ -77,7 +77,7 @@ void FolderStack::push(DirReader dir, std::vector<std::string> subfolders, std::
     if (frames_.size() > window_ + 1) {
         Frame& old = frames_[frames_.size() - 1 - window_];
         if (old.dir.is_open()) {
-            old.id = folder_id(old.dir.fd()).value_or(FolderId{});
+            old.id = identity_of(old.dir.fd());
             old.dir.close();
         }
     }
@@ -91,12 +91,12 @@ void FolderStack::set_last(DirReader dir, std::size_t level) {
 // Climbs through ".." from a folder below `frame`: a folder that was moved meanwhile leads
 // elsewhere, and its identity tells.
 bool FolderStack::climb_to(Frame& frame, const DirReader& from, std::size_t from_level) {
-    if (!from.is_open() || from_level <= frame.level || frame.id == FolderId{}) return false;
+    if (!from.is_open() || from_level <= frame.level || frame.id == FileIdentity{}) return false;
     DirReader at(::openat(from.fd(), "..", SUBFOLDER_FLAGS));
     for (std::size_t level = from_level - 1; at.is_open() && level > frame.level; --level) {
         at = DirReader(::openat(at.fd(), "..", SUBFOLDER_FLAGS));
     }
-    if (!at.is_open() || folder_id(at.fd()) != frame.id) return false;
+    if (!at.is_open() || identity_of(at.fd()) != frame.id) return false;
     frame.dir = std::move(at);
     return true;
 }

@@ -234,7 +234,9 @@ TEST(MeasureBounds, WhatIsMountedInsideIsNotCounted) {
     for (const auto& [folder, mount_point] :
          {std::pair{inner, true}, {tmp / "p/node_modules/bound", true}, {tmp / "p", false}}) {
         DirReader dir(folder, false);
-        EXPECT_EQ(is_mount_point(dir.fd(), folder_id(dir.fd())->device), mount_point) << folder;
+        struct stat st {};
+        ::fstat(dir.fd(), &st);
+        EXPECT_EQ(is_mount_point(dir.fd(), st.st_dev), mount_point) << folder;
     }
 
     StopFlag stop{false};
