@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/os_error.hpp"
-#include "platform/unique_fd.hpp"
+#include "platform/file_system.hpp"
 #include "scanner/dir_reader.hpp"
 
 namespace vornix {
@@ -32,14 +32,6 @@ struct Level {
     std::string name;
     std::vector<Entry> pending;
 };
-
-UniqueFd open_at(int folder_fd, const char* name, int flags) {
-    int fd = -1;
-    do {
-        fd = ::openat(folder_fd, name, flags | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    return UniqueFd(fd);
-}
 
 // The entries of an open folder, read whole before anything in it changes and kept in listing
 // order (taken from the back). Absent, with errno set, when the folder cannot be listed.

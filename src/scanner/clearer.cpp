@@ -52,8 +52,8 @@ Failure system_failure() {
 // Removes the folder `holder.name` when it is still the object `expected` and lies on the
 // file system of the folder that holds it.
 std::optional<Failure> remove_folder(const Holder& holder, const FileIdentity& expected) {
-    UniqueFd fd(::openat(holder.fd.get(), holder.name.c_str(),
-                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    UniqueFd fd =
+        open_at(holder.fd.get(), holder.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
     if (!fd.is_open()) return system_failure();
     const std::optional<FolderPlace> place = folder_place(fd.get(), "");
     if (!place) return system_failure();
@@ -76,8 +76,8 @@ std::optional<Failure> remove_folder(const Holder& holder, const FileIdentity& e
 // Gives the files of the folder `holder.name` write bits, when it is still the object
 // `expected`; any failure is the retry's to report.
 void unlock_folder(const Holder& holder, const FileIdentity& expected) {
-    UniqueFd fd(::openat(holder.fd.get(), holder.name.c_str(),
-                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    UniqueFd fd =
+        open_at(holder.fd.get(), holder.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
     if (!fd.is_open()) return;
     const std::optional<FolderPlace> place = folder_place(fd.get(), "");
     if (!place || place->identity != expected) return;

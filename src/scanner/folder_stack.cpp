@@ -19,14 +19,6 @@ constexpr int SUBFOLDER_FLAGS = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // Whether the system can refuse mount crossings while opening (older systems lack it).
 std::atomic<bool> openat2_usable{true};
 
-int open_at(int parent_fd, const char* name) {
-    int fd;
-    do {
-        fd = ::openat(parent_fd, name, SUBFOLDER_FLAGS);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
 // Opens within the same mount without a status call; -1 with errno EXDEV at a mount point.
 int open_same_mount(int parent_fd, const char* name) {
     open_how how{};
@@ -57,14 +49,14 @@ bool is_mount_point(int fd, dev_t device) {
 }
 
 DirReader open_subfolder(int parent_fd, const char* name, const dev_t* device) {
-    if (device == nullptr) return DirReader(open_at(parent_fd, name));
+    if (device == nullptr) return DirReader(parent_fd, name);
     if (openat2_usable.load(std::memory_order_relaxed)) {
         const int fd = open_same_mount(parent_fd, name);
         // EXDEV: a mount point. A filter that refuses the call altogether says ENOSYS or EPERM.
         if (fd >= 0 || (errno != ENOSYS && errno != EPERM)) return DirReader(fd);
         openat2_usable.store(false, std::memory_order_relaxed);
     }
-    DirReader dir(open_at(parent_fd, name));
+    DirReader dir(parent_fd, name);
     if (dir.is_open() && is_mount_point(dir.fd(), *device)) dir.close();
     return dir;
 }
@@ -92,9 +84,9 @@ void FolderStack::set_last(DirReader dir, std::size_t level) {
 // elsewhere, and its identity tells.
 bool FolderStack::climb_to(Frame& frame, const DirReader& from, std::size_t from_level) {
     if (!from.is_open() || from_level <= frame.level || frame.id == FileIdentity{}) return false;
-    DirReader at(::openat(from.fd(), "..", SUBFOLDER_FLAGS));
+    DirReader at(from.fd(), "..");
     for (std::size_t level = from_level - 1; at.is_open() && level > frame.level; --level) {
-        at = DirReader(::openat(at.fd(), "..", SUBFOLDER_FLAGS));
+        at = DirReader(at.fd(), "..");
     }
     if (!at.is_open() || identity_of(at.fd()) != frame.id) return false;
     frame.dir = std::move(at);
