@@ -33,15 +33,15 @@ struct Level {
     std::vector<Entry> pending;
 };
 
-// The entries of an open folder, read whole before anything in it changes and kept in listing
-// order (taken from the back). Absent, with errno set, when the folder cannot be listed.
-std::optional<std::vector<Entry>> list_entries(int folder_fd) {
-    DirReader dir(folder_fd, ".");
-    if (!dir.is_open()) return std::nullopt;
+// The entries of a folder opened for reading and not yet read, through its own descriptor, read
+// whole before anything in it changes and kept in listing order (taken from the back).
+std::vector<Entry> list_entries(UniqueFd& folder) {
+    DirReader dir(folder.release());
     std::vector<Entry> entries;
     dir.for_each([&](std::string_view name, EntryKind kind) {
         entries.push_back({std::string(name), kind});
     });
+    folder = UniqueFd(dir.release());
     std::reverse(entries.begin(), entries.end());
     return entries;
 }
@@ -80,11 +80,11 @@ std::optional<std::string> walk_tree(int top_fd, const FolderPlace& top, Pass pa
     std::vector<Level> levels;
     std::size_t first_open = 0;  // the levels before it have closed their descriptors
     {
-        UniqueFd own(::fcntl(top_fd, F_DUPFD_CLOEXEC, 0));
+        // Opened again rather than shared, so that the listing starts at the folder's beginning.
+        UniqueFd own = open_at(top_fd, ".", O_RDONLY | O_DIRECTORY);
         if (!own.is_open()) return fail(last_os_error_text());
-        std::optional<std::vector<Entry>> entries = list_entries(own.get());
-        if (!entries) return fail(last_os_error_text());
-        levels.push_back({std::move(own), top.identity, {}, std::move(*entries)});
+        std::vector<Entry> entries = list_entries(own);
+        levels.push_back({std::move(own), top.identity, {}, std::move(entries)});
     }
 
     while (!levels.empty()) {
@@ -131,12 +131,8 @@ std::optional<std::string> walk_tree(int top_fd, const FolderPlace& top, Pass pa
                 if (pass == Pass::Remove) return std::string(MOUNT_INSIDE_TEXT);
                 continue;
             }
-            std::optional<std::vector<Entry>> entries = list_entries(child.get());
-            if (!entries) {
-                if (pass == Pass::Remove) return os_error_text(errno);
-                continue;
-            }
-            levels.push_back({std::move(child), place->identity, entry.name, std::move(*entries)});
+            std::vector<Entry> entries = list_entries(child);
+            levels.push_back({std::move(child), place->identity, entry.name, std::move(entries)});
             if (levels.size() - first_open > MAX_OPEN_FOLDERS) levels[first_open++].fd.reset();
             continue;
         }

@@ -2,7 +2,7 @@
 // Working through a folder tree of any depth for the clearer: removing it, or giving its
 // read-only files write bits. Everything happens relative to open folders, links are never
 // followed, no folder on another file system is entered, and whatever the depth no more than
-// MAX_OPEN_FOLDERS descriptors (and two more while a folder is listed) are held. Used by the
+// MAX_OPEN_FOLDERS descriptors (and one more while a folder is opened) are held. Used by the
 // clearer's thread only.
 
 #include <cstddef>
