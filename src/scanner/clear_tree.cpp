@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <vector>
 
 #include "common/os_error.hpp"
@@ -32,6 +31,10 @@ struct Level {
     std::string name;
     std::vector<Entry> pending;
 };
+
+TreeFailure system_failure() {
+    return {last_os_error_text(), true};
+}
 
 // The entries of a folder opened for reading and not yet read, through its own descriptor, read
 // whole before anything in it changes and kept in listing order (taken from the back).
@@ -66,11 +69,11 @@ void unlock_file(int folder_fd, const Entry& entry) {
 // highest one is closed; it is opened again through ".." of the level below it when the walk
 // climbs back, and must still be the same folder. Removing stops at the first failure;
 // unlocking passes over whatever fails.
-std::optional<std::string> walk_tree(int top_fd, const FolderPlace& top, Pass pass) {
-    const auto fail = [pass](std::string text) -> std::optional<std::string> {
+std::optional<TreeFailure> walk_tree(int top_fd, const FolderPlace& top, Pass pass) {
+    const auto fail = [pass](TreeFailure failure) -> std::optional<TreeFailure> {
         switch (pass) {
             case Pass::Remove:
-                return text;
+                return failure;
             case Pass::Unlock:
                 return std::nullopt;
         }
@@ -82,7 +85,7 @@ std::optional<std::string> walk_tree(int top_fd, const FolderPlace& top, Pass pa
     {
         // Opened again rather than shared, so that the listing starts at the folder's beginning.
         UniqueFd own = open_at(top_fd, ".", O_RDONLY | O_DIRECTORY);
-        if (!own.is_open()) return fail(last_os_error_text());
+        if (!own.is_open()) return fail(system_failure());
         std::vector<Entry> entries = list_entries(own);
         levels.push_back({std::move(own), top.identity, {}, std::move(entries)});
     }
@@ -97,7 +100,7 @@ std::optional<std::string> walk_tree(int top_fd, const FolderPlace& top, Pass pa
                 struct stat st {};
                 if (!up.is_open() || ::fstat(up.get(), &st) != 0 ||
                     file_identity(st) != above.identity) {
-                    return fail(std::string(FOLDER_MOVED_TEXT));
+                    return fail({std::string(FOLDER_MOVED_TEXT)});
                 }
                 above.fd = std::move(up);
                 first_open = levels.size() - 2;
@@ -106,7 +109,7 @@ std::optional<std::string> walk_tree(int top_fd, const FolderPlace& top, Pass pa
             levels.pop_back();
             if (pass == Pass::Remove &&
                 ::unlinkat(levels.back().fd.get(), name.c_str(), AT_REMOVEDIR) != 0) {
-                return os_error_text(errno);
+                return system_failure();
             }
             continue;
         }
@@ -118,17 +121,17 @@ std::optional<std::string> walk_tree(int top_fd, const FolderPlace& top, Pass pa
             UniqueFd child =
                 open_at(folder_fd, entry.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
             if (!child.is_open()) {
-                if (pass == Pass::Remove) return os_error_text(errno);
+                if (pass == Pass::Remove) return system_failure();
                 continue;
             }
             const std::optional<FolderPlace> place = folder_place(child.get(), "");
             if (!place) {
-                if (pass == Pass::Remove) return os_error_text(errno);
+                if (pass == Pass::Remove) return system_failure();
                 continue;
             }
             // A mount inside is never entered: its files belong to another file system.
             if (!place->same_file_system(top)) {
-                if (pass == Pass::Remove) return std::string(MOUNT_INSIDE_TEXT);
+                if (pass == Pass::Remove) return TreeFailure{std::string(MOUNT_INSIDE_TEXT)};
                 continue;
             }
             std::vector<Entry> entries = list_entries(child);
@@ -138,7 +141,7 @@ std::optional<std::string> walk_tree(int top_fd, const FolderPlace& top, Pass pa
         }
         switch (pass) {
             case Pass::Remove:
-                if (::unlinkat(folder_fd, entry.name.c_str(), 0) != 0) return os_error_text(errno);
+                if (::unlinkat(folder_fd, entry.name.c_str(), 0) != 0) return system_failure();
                 break;
             case Pass::Unlock:
                 unlock_file(folder_fd, entry);
@@ -167,7 +170,7 @@ std::optional<FolderPlace> folder_place(int folder_fd, const char* name) {
     return place;
 }
 
-std::optional<std::string> remove_folder_contents(int top_fd, const FolderPlace& top) {
+std::optional<TreeFailure> remove_folder_contents(int top_fd, const FolderPlace& top) {
     return walk_tree(top_fd, top, Pass::Remove);
 }
 

@@ -62,9 +62,8 @@ std::optional<Failure> remove_folder(const Holder& holder, const FileIdentity& e
     if (!above) return system_failure();
     if (!place->same_file_system(*above)) return Failure{std::string(MOUNT_POINT_TEXT)};
 
-    if (std::optional<std::string> text = remove_folder_contents(fd.get(), *place)) {
-        const bool from_system = *text != MOUNT_INSIDE_TEXT && *text != FOLDER_MOVED_TEXT;
-        return Failure{std::move(*text), from_system};
+    if (std::optional<TreeFailure> failure = remove_folder_contents(fd.get(), *place)) {
+        return Failure{std::move(failure->text), failure->from_system};
     }
     fd.reset();
     if (::unlinkat(holder.fd.get(), holder.name.c_str(), AT_REMOVEDIR) != 0) {
