@@ -47,10 +47,6 @@ void make_comb(const std::string& base, int levels) {
     ::close(fd);
 }
 
-int remove_entry(const char* path, const struct stat*, int, FTW*) {
-    return ::remove(path);
-}
-
 // Takes a deep chain of "d" folders apart from the top, moving each level up first, so that
 // no path ever gets long.
 void remove_chain(const std::string& base) {
