@@ -30,6 +30,14 @@ Result<UniqueFd> open_path(const Path& path, int flags, mode_t mode) {
     return UniqueFd(fd);
 }
 
+UniqueFd open_at(int dir_fd, const char* name, int flags) {
+    int fd = -1;
+    do {
+        fd = ::openat(dir_fd, name, flags | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return UniqueFd(fd);
+}
+
 Result<struct stat> path_status_no_follow(const Path& path) {
     if (Status usable = check_system_path(path); !usable) return Error{usable.error()};
     struct stat st {};

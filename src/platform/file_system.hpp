@@ -27,6 +27,10 @@ Status check_system_path(std::string_view path);
 // error is the system's text, or PATH_HOLDS_NUL_TEXT; errno is EINVAL for the latter.
 Result<UniqueFd> open_path(const Path& path, int flags, mode_t mode = 0);
 
+// openat(2) of `name` in the open folder `dir_fd`, with `flags` (O_CLOEXEC is always added),
+// retried when a signal interrupts it. Closed on failure, with errno set.
+UniqueFd open_at(int dir_fd, const char* name, int flags);
+
 // The path's own status (a link's, not its target's).
 Result<struct stat> path_status_no_follow(const Path& path);
 

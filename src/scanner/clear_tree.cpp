@@ -6,11 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <vector>
 
 #include "common/os_error.hpp"
-#include "platform/unique_fd.hpp"
+#include "platform/file_system.hpp"
 #include "scanner/dir_reader.hpp"
 
 namespace vornix {
@@ -33,23 +32,19 @@ struct Level {
     std::vector<Entry> pending;
 };
 
-UniqueFd open_at(int folder_fd, const char* name, int flags) {
-    int fd = -1;
-    do {
-        fd = ::openat(folder_fd, name, flags | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    return UniqueFd(fd);
+TreeFailure system_failure() {
+    return {last_os_error_text(), true};
 }
 
-// The entries of an open folder, read whole before anything in it changes and kept in listing
-// order (taken from the back). Absent, with errno set, when the folder cannot be listed.
-std::optional<std::vector<Entry>> list_entries(int folder_fd) {
-    DirReader dir(folder_fd, ".");
-    if (!dir.is_open()) return std::nullopt;
+// The entries of a folder opened for reading and not yet read, through its own descriptor, read
+// whole before anything in it changes and kept in listing order (taken from the back).
+std::vector<Entry> list_entries(UniqueFd& folder) {
+    DirReader dir(folder.release());
     std::vector<Entry> entries;
     dir.for_each([&](std::string_view name, EntryKind kind) {
         entries.push_back({std::string(name), kind});
     });
+    folder = UniqueFd(dir.release());
     std::reverse(entries.begin(), entries.end());
     return entries;
 }
@@ -74,11 +69,11 @@ void unlock_file(int folder_fd, const Entry& entry) {
 // highest one is closed; it is opened again through ".." of the level below it when the walk
 // climbs back, and must still be the same folder. Removing stops at the first failure;
 // unlocking passes over whatever fails.
-std::optional<std::string> walk_tree(int top_fd, const FolderPlace& top, Pass pass) {
-    const auto fail = [pass](std::string text) -> std::optional<std::string> {
+std::optional<TreeFailure> walk_tree(int top_fd, const FolderPlace& top, Pass pass) {
+    const auto fail = [pass](TreeFailure failure) -> std::optional<TreeFailure> {
         switch (pass) {
             case Pass::Remove:
-                return text;
+                return failure;
             case Pass::Unlock:
                 return std::nullopt;
         }
@@ -88,11 +83,11 @@ std::optional<std::string> walk_tree(int top_fd, const FolderPlace& top, Pass pa
     std::vector<Level> levels;
     std::size_t first_open = 0;  // the levels before it have closed their descriptors
     {
-        UniqueFd own(::fcntl(top_fd, F_DUPFD_CLOEXEC, 0));
-        if (!own.is_open()) return fail(last_os_error_text());
-        std::optional<std::vector<Entry>> entries = list_entries(own.get());
-        if (!entries) return fail(last_os_error_text());
-        levels.push_back({std::move(own), top.identity, {}, std::move(*entries)});
+        // Opened again rather than shared, so that the listing starts at the folder's beginning.
+        UniqueFd own = open_at(top_fd, ".", O_RDONLY | O_DIRECTORY);
+        if (!own.is_open()) return fail(system_failure());
+        std::vector<Entry> entries = list_entries(own);
+        levels.push_back({std::move(own), top.identity, {}, std::move(entries)});
     }
 
     while (!levels.empty()) {
@@ -105,7 +100,7 @@ std::optional<std::string> walk_tree(int top_fd, const FolderPlace& top, Pass pa
                 struct stat st {};
                 if (!up.is_open() || ::fstat(up.get(), &st) != 0 ||
                     file_identity(st) != above.identity) {
-                    return fail(std::string(FOLDER_MOVED_TEXT));
+                    return fail({std::string(FOLDER_MOVED_TEXT)});
                 }
                 above.fd = std::move(up);
                 first_open = levels.size() - 2;
@@ -114,7 +109,7 @@ std::optional<std::string> walk_tree(int top_fd, const FolderPlace& top, Pass pa
             levels.pop_back();
             if (pass == Pass::Remove &&
                 ::unlinkat(levels.back().fd.get(), name.c_str(), AT_REMOVEDIR) != 0) {
-                return os_error_text(errno);
+                return system_failure();
             }
             continue;
         }
@@ -126,31 +121,27 @@ std::optional<std::string> walk_tree(int top_fd, const FolderPlace& top, Pass pa
             UniqueFd child =
                 open_at(folder_fd, entry.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
             if (!child.is_open()) {
-                if (pass == Pass::Remove) return os_error_text(errno);
+                if (pass == Pass::Remove) return system_failure();
                 continue;
             }
             const std::optional<FolderPlace> place = folder_place(child.get(), "");
             if (!place) {
-                if (pass == Pass::Remove) return os_error_text(errno);
+                if (pass == Pass::Remove) return system_failure();
                 continue;
             }
             // A mount inside is never entered: its files belong to another file system.
             if (!place->same_file_system(top)) {
-                if (pass == Pass::Remove) return std::string(MOUNT_INSIDE_TEXT);
+                if (pass == Pass::Remove) return TreeFailure{std::string(MOUNT_INSIDE_TEXT)};
                 continue;
             }
-            std::optional<std::vector<Entry>> entries = list_entries(child.get());
-            if (!entries) {
-                if (pass == Pass::Remove) return os_error_text(errno);
-                continue;
-            }
-            levels.push_back({std::move(child), place->identity, entry.name, std::move(*entries)});
+            std::vector<Entry> entries = list_entries(child);
+            levels.push_back({std::move(child), place->identity, entry.name, std::move(entries)});
             if (levels.size() - first_open > MAX_OPEN_FOLDERS) levels[first_open++].fd.reset();
             continue;
         }
         switch (pass) {
             case Pass::Remove:
-                if (::unlinkat(folder_fd, entry.name.c_str(), 0) != 0) return os_error_text(errno);
+                if (::unlinkat(folder_fd, entry.name.c_str(), 0) != 0) return system_failure();
                 break;
             case Pass::Unlock:
                 unlock_file(folder_fd, entry);
@@ -179,7 +170,7 @@ std::optional<FolderPlace> folder_place(int folder_fd, const char* name) {
     return place;
 }
 
-std::optional<std::string> remove_folder_contents(int top_fd, const FolderPlace& top) {
+std::optional<TreeFailure> remove_folder_contents(int top_fd, const FolderPlace& top) {
     return walk_tree(top_fd, top, Pass::Remove);
 }
 

@@ -2,7 +2,7 @@
 // Working through a folder tree of any depth for the clearer: removing it, or giving its
 // read-only files write bits. Everything happens relative to open folders, links are never
 // followed, no folder on another file system is entered, and whatever the depth no more than
-// MAX_OPEN_FOLDERS descriptors (and two more while a folder is listed) are held. Used by the
+// MAX_OPEN_FOLDERS descriptors (and one more while a folder is opened) are held. Used by the
 // clearer's thread only.
 
 #include <cstddef>
@@ -35,10 +35,15 @@ struct FolderPlace {
 // following a link.
 std::optional<FolderPlace> folder_place(int folder_fd, const char* name);
 
+// Why a removal stopped: the system's text, or one of the texts above.
+struct TreeFailure {
+    std::string text;
+    bool from_system = false;  // the system refused something (write bits may change that)
+};
+
 // Removes everything inside the open folder `top_fd`, which lies at `top`; the folder itself
-// stays. Stops at the first failure and returns its text (the system's, or one of the texts
-// above).
-std::optional<std::string> remove_folder_contents(int top_fd, const FolderPlace& top);
+// stays. Stops at the first failure and returns it.
+std::optional<TreeFailure> remove_folder_contents(int top_fd, const FolderPlace& top);
 
 // Gives every file inside the open folder that has no write bit at all the three write bits.
 // Folders and links keep their modes; anything that fails is passed over.

@@ -52,8 +52,8 @@ Failure system_failure() {
 // Removes the folder `holder.name` when it is still the object `expected` and lies on the
 // file system of the folder that holds it.
 std::optional<Failure> remove_folder(const Holder& holder, const FileIdentity& expected) {
-    UniqueFd fd(::openat(holder.fd.get(), holder.name.c_str(),
-                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    UniqueFd fd =
+        open_at(holder.fd.get(), holder.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
     if (!fd.is_open()) return system_failure();
     const std::optional<FolderPlace> place = folder_place(fd.get(), "");
     if (!place) return system_failure();
@@ -62,9 +62,8 @@ std::optional<Failure> remove_folder(const Holder& holder, const FileIdentity& e
     if (!above) return system_failure();
     if (!place->same_file_system(*above)) return Failure{std::string(MOUNT_POINT_TEXT)};
 
-    if (std::optional<std::string> text = remove_folder_contents(fd.get(), *place)) {
-        const bool from_system = *text != MOUNT_INSIDE_TEXT && *text != FOLDER_MOVED_TEXT;
-        return Failure{std::move(*text), from_system};
+    if (std::optional<TreeFailure> failure = remove_folder_contents(fd.get(), *place)) {
+        return Failure{std::move(failure->text), failure->from_system};
     }
     fd.reset();
     if (::unlinkat(holder.fd.get(), holder.name.c_str(), AT_REMOVEDIR) != 0) {
@@ -76,8 +75,8 @@ std::optional<Failure> remove_folder(const Holder& holder, const FileIdentity& e
 // Gives the files of the folder `holder.name` write bits, when it is still the object
 // `expected`; any failure is the retry's to report.
 void unlock_folder(const Holder& holder, const FileIdentity& expected) {
-    UniqueFd fd(::openat(holder.fd.get(), holder.name.c_str(),
-                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    UniqueFd fd =
+        open_at(holder.fd.get(), holder.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
     if (!fd.is_open()) return;
     const std::optional<FolderPlace> place = folder_place(fd.get(), "");
     if (!place || place->identity != expected) return;

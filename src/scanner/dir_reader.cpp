@@ -16,11 +16,8 @@ DirReader::DirReader(const std::string& path, bool follow_link) {
     if (Result<UniqueFd> fd = open_path(path, flags)) fd_ = fd->release();
 }
 
-DirReader::DirReader(int parent_fd, const char* name) {
-    do {
-        fd_ = ::openat(parent_fd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-    } while (fd_ < 0 && errno == EINTR);
-}
+DirReader::DirReader(int parent_fd, const char* name)
+    : fd_(open_at(parent_fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW).release()) {}
 
 DirReader::~DirReader() {
     close();

@@ -19,14 +19,6 @@ constexpr int SUBFOLDER_FLAGS = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 // Whether the system can refuse mount crossings while opening (older systems lack it).
 std::atomic<bool> openat2_usable{true};
 
-int open_at(int parent_fd, const char* name) {
-    int fd;
-    do {
-        fd = ::openat(parent_fd, name, SUBFOLDER_FLAGS);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
 // Opens within the same mount without a status call; -1 with errno EXDEV at a mount point.
 int open_same_mount(int parent_fd, const char* name) {
     open_how how{};
@@ -37,6 +29,12 @@ int open_same_mount(int parent_fd, const char* name) {
         fd = ::syscall(SYS_openat2, parent_fd, name, &how, sizeof how);
     } while (fd < 0 && errno == EINTR);
     return static_cast<int>(fd);
+}
+
+// All zeros when the status cannot be read: a folder without one is never climbed back to.
+FileIdentity identity_of(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? file_identity(st) : FileIdentity{};
 }
 
 }  // namespace
@@ -50,21 +48,15 @@ bool is_mount_point(int fd, dev_t device) {
     return ::makedev(st.stx_dev_major, st.stx_dev_minor) != device;
 }
 
-std::optional<FolderId> folder_id(int fd) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return std::nullopt;
-    return FolderId{st.st_dev, st.st_ino};
-}
-
 DirReader open_subfolder(int parent_fd, const char* name, const dev_t* device) {
-    if (device == nullptr) return DirReader(open_at(parent_fd, name));
+    if (device == nullptr) return DirReader(parent_fd, name);
     if (openat2_usable.load(std::memory_order_relaxed)) {
         const int fd = open_same_mount(parent_fd, name);
         // EXDEV: a mount point. A filter that refuses the call altogether says ENOSYS or EPERM.
         if (fd >= 0 || (errno != ENOSYS && errno != EPERM)) return DirReader(fd);
         openat2_usable.store(false, std::memory_order_relaxed);
     }
-    DirReader dir(open_at(parent_fd, name));
+    DirReader dir(parent_fd, name);
     if (dir.is_open() && is_mount_point(dir.fd(), *device)) dir.close();
     return dir;
 }
@@ -77,7 +69,7 @@ void FolderStack::push(DirReader dir, std::vector<std::string> subfolders, std::
     if (frames_.size() > window_ + 1) {
         Frame& old = frames_[frames_.size() - 1 - window_];
         if (old.dir.is_open()) {
-            old.id = folder_id(old.dir.fd()).value_or(FolderId{});
+            old.id = identity_of(old.dir.fd());
             old.dir.close();
         }
     }
@@ -91,12 +83,12 @@ void FolderStack::set_last(DirReader dir, std::size_t level) {
 // Climbs through ".." from a folder below `frame`: a folder that was moved meanwhile leads
 // elsewhere, and its identity tells.
 bool FolderStack::climb_to(Frame& frame, const DirReader& from, std::size_t from_level) {
-    if (!from.is_open() || from_level <= frame.level || frame.id == FolderId{}) return false;
-    DirReader at(::openat(from.fd(), "..", SUBFOLDER_FLAGS));
+    if (!from.is_open() || from_level <= frame.level || frame.id == FileIdentity{}) return false;
+    DirReader at(from.fd(), "..");
     for (std::size_t level = from_level - 1; at.is_open() && level > frame.level; --level) {
-        at = DirReader(::openat(at.fd(), "..", SUBFOLDER_FLAGS));
+        at = DirReader(at.fd(), "..");
     }
-    if (!at.is_open() || folder_id(at.fd()) != frame.id) return false;
+    if (!at.is_open() || identity_of(at.fd()) != frame.id) return false;
     frame.dir = std::move(at);
     return true;
 }
@@ -145,12 +137,9 @@ bool FolderStack::give_away(Gift& out) {
     out.names.assign(std::make_move_iterator(begin),
                      std::make_move_iterator(begin + static_cast<std::ptrdiff_t>(count)));
     frame.first += count;
-    out.level = frame.level;
     out.path_len = frame.path_len;
-    if (frame.remaining() == 0) {
-        if (frames_.size() == 1) set_last(std::move(frame.dir), frame.level);
-        frames_.erase(frames_.begin());
-    }
+    // Only a lower folder is ever given away whole, so the stack keeps a frame.
+    if (frame.remaining() == 0) frames_.erase(frames_.begin());
     return true;
 }
 

@@ -8,21 +8,13 @@
 #include <sys/types.h>
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "scanner/dir_reader.hpp"
+#include "scanner/scan_item.hpp"
 
 namespace vornix {
-
-struct FolderId {
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool operator==(const FolderId&) const = default;
-};
-
-std::optional<FolderId> folder_id(int fd);
 
 // Whether an open folder is the root of a mount (on a system that cannot tell: whether it lies
 // on another device than `device`).
@@ -62,7 +54,6 @@ class FolderStack {
     struct Gift {
         DirReader parent;  // a descriptor of its own
         std::vector<std::string> names;
-        std::size_t level = 0;  // the parent's
         std::size_t path_len = 0;
     };
 
@@ -72,8 +63,8 @@ class FolderStack {
 
   private:
     struct Frame {
-        DirReader dir;  // closed while outside the window
-        FolderId id;    // recorded when `dir` was closed
+        DirReader dir;    // closed while outside the window
+        FileIdentity id;  // recorded when `dir` was closed
         std::vector<std::string> pending;
         std::size_t first = 0;  // pending[first..] remain; the ones before were given away
         std::size_t level = 0;

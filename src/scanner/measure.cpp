@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <atomic>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,11 +95,10 @@ void measure_part(Measurement& m, DirReader top, std::vector<std::string> given)
 
 }  // namespace
 
-FolderSize measure_open_folder(DirReader folder, const StopFlag& stop, ScanPool* pool) {
+FolderSize measure_open_folder(DirReader folder, dev_t device, const StopFlag& stop,
+                               ScanPool* pool) {
     if (!folder.is_open()) return {};
-    const std::optional<FolderId> id = folder_id(folder.fd());
-    if (!id) return {};
-    Measurement m(id->device, stop, pool);
+    Measurement m(device, stop, pool);
     measure_part(m, std::move(folder));
     if (pool != nullptr) pool->finish(m.group);
     return {m.bytes.load(std::memory_order_relaxed), m.files.load(std::memory_order_relaxed)};
@@ -108,7 +106,10 @@ FolderSize measure_open_folder(DirReader folder, const StopFlag& stop, ScanPool*
 
 FolderSize measure_folder(const Path& folder, const StopFlag& stop, ScanPool* pool) {
     if (stop.load(std::memory_order_relaxed)) return {};
-    return measure_open_folder(DirReader(folder, true), stop, pool);
+    DirReader dir(folder, true);
+    struct stat st {};
+    if (!dir.is_open() || ::fstat(dir.fd(), &st) != 0) return {};
+    return measure_open_folder(std::move(dir), st.st_dev, stop, pool);
 }
 
 }  // namespace vornix

@@ -5,6 +5,8 @@
 // with a pool, idle helpers take parts of the tree and the call returns when every part is counted.
 // The stop flag is read at every folder.
 
+#include <sys/types.h>
+
 #include <cstdint>
 
 #include "common/path.hpp"
@@ -23,7 +25,9 @@ struct FolderSize {
 // stop, returns the sums reached so far.
 FolderSize measure_folder(const Path& folder, const StopFlag& stop, ScanPool* pool = nullptr);
 
-// The same for a folder already open.
-FolderSize measure_open_folder(DirReader folder, const StopFlag& stop, ScanPool* pool);
+// The same for a folder already open on `device` (from the caller's status of it, so that it
+// is read once).
+FolderSize measure_open_folder(DirReader folder, dev_t device, const StopFlag& stop,
+                               ScanPool* pool);
 
 }  // namespace vornix

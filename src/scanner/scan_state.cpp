@@ -27,12 +27,12 @@ void start_worker(ScanState& state, ScanPool& pool, Body body) {
 
 ScanHandle spawn_scan(const std::vector<Path>& roots, bool include_global) {
     ScanHandle handle{std::make_shared<ScanState>(), std::make_shared<StopFlag>(false)};
+    const std::size_t workers = roots.size() + (include_global ? 1 : 0);
     {
         std::lock_guard lock(handle.state->mutex);
-        handle.state->workers_left = roots.size() + (include_global ? 1 : 0);
-        if (handle.state->workers_left == 0) handle.state->done = true;
+        handle.state->workers_left = workers;
+        if (workers == 0) handle.state->done = true;
     }
-    const std::size_t workers = roots.size() + (include_global ? 1 : 0);
     if (workers == 0) return handle;
     // The helpers serve every worker; each worker leaves the pool before it finishes.
     const std::shared_ptr<ScanPool> pool =

@@ -82,9 +82,9 @@ struct OtherRoot {
 
 // What every part of one root's walk shares.
 struct RootWalk {
-    RootWalk(const Path& root, const std::vector<Path>& all_roots, const StopFlag& stop,
-             ScanState& state, ScanPool* pool)
-        : root(root), stop(stop), state(state), pool(pool), order(state) {
+    RootWalk(const std::vector<Path>& all_roots, const StopFlag& stop, ScanState& state,
+             ScanPool* pool)
+        : stop(stop), state(state), pool(pool), order(state) {
         for (const Path& other : all_roots) {
             // A root without a plain last component can never be a subfolder's path.
             if (auto last = path_file_name(other)) other_roots.push_back({other, *last});
@@ -92,7 +92,6 @@ struct RootWalk {
         if (auto home = home_folder()) home_library = join_path(*home, "Library");
     }
 
-    const Path& root;
     std::vector<OtherRoot> other_roots;
     std::optional<Path> home_library;
     const StopFlag& stop;
@@ -204,14 +203,16 @@ class WalkJob {
         if (walk_.stop.load(std::memory_order_relaxed)) return;  // it would measure nothing
         DirReader found = open_subfolder(dir.fd(), name.c_str(), nullptr);
         // The identity of the folder measured, not of whatever the name leads to afterwards.
+        // A folder without a status would measure nothing.
         struct stat found_status {};
-        const bool known = found.is_open() && ::fstat(found.fd(), &found_status) == 0;
-        const FolderSize size = measure_open_folder(std::move(found), walk_.stop, walk_.pool);
+        if (!found.is_open() || ::fstat(found.fd(), &found_status) != 0) return;
+        const FolderSize size =
+            measure_open_folder(std::move(found), found_status.st_dev, walk_.stop, walk_.pool);
         if (size.bytes < MIN_LEFTOVER_BYTES) return;
 
         ScanItem item =
             leftover_find(rule, name, std::move(child), idle_days_beside(dir, name), size);
-        if (known) item.identity = file_identity(found_status);
+        item.identity = file_identity(found_status);
         walk_.order.publish(segment_, std::move(item));
     }
 
@@ -226,7 +227,7 @@ class WalkJob {
 
 void walk_root(const Path& root, const std::vector<Path>& all_roots, const StopFlag& stop,
                ScanState& state, ScanPool* pool) {
-    RootWalk walk(root, all_roots, stop, state, pool);
+    RootWalk walk(all_roots, stop, state, pool);
     DirReader top;
     if (!stop.load(std::memory_order_relaxed)) top = DirReader(root, true);
     WalkJob(walk, walk.order.first()).run(std::move(top), root);

@@ -3,10 +3,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "platform/file_io.hpp"
 #include "platform/process.hpp"
 #include "platform/trash.hpp"
 #include "support/home_sandbox.hpp"
+#include "support/temp_tree.hpp"
 
 namespace vornix {
 namespace {
@@ -51,6 +54,24 @@ TEST(SystemPaths, APathHoldingNulIsRefusedBeforeTheSystemSeesIt) {
     EXPECT_EQ(spawn_detached("rm", {"-rf", cut}).error(), refusal);
     EXPECT_TRUE(exists_no_follow(project + "/package.json"));
     ::unsetenv("XDG_DATA_HOME");
+}
+
+// Descriptors opened through it must not leak into the programs the app starts.
+TEST(OpenAt, OpensInsideAnOpenFolderClosedOnExec) {
+    test::TempDir tmp;
+    test::write_file(tmp / "in/file");
+    test::make_symlink(tmp / "in", tmp / "link");
+    const auto top = open_path(tmp.path(), O_RDONLY | O_DIRECTORY);
+    ASSERT_TRUE(top.ok());
+
+    const UniqueFd in = open_at(top->get(), "in", O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    ASSERT_TRUE(in.is_open());
+    EXPECT_NE(::fcntl(in.get(), F_GETFD) & FD_CLOEXEC, 0);
+    EXPECT_TRUE(open_at(in.get(), "file", O_RDONLY).is_open());
+
+    EXPECT_FALSE(open_at(top->get(), "link", O_RDONLY | O_DIRECTORY | O_NOFOLLOW).is_open());
+    EXPECT_FALSE(open_at(top->get(), "missing", O_RDONLY).is_open());
+    EXPECT_EQ(errno, ENOENT);
 }
 
 TEST(ReadRegularFile, ReadsOnlyWholeRegularFilesUpToTheLimit) {

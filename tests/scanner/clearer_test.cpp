@@ -47,9 +47,8 @@ const auto* const trash_home = ::testing::AddGlobalTestEnvironment(new TrashHome
 std::vector<ClearTarget> found(std::initializer_list<std::string> paths) {
     std::vector<ClearTarget> targets;
     for (const std::string& path : paths) {
-        struct stat st {};
         ClearTarget target{path, std::nullopt};
-        if (::lstat(path.c_str(), &st) == 0) target.identity = file_identity(st);
+        if (const auto st = path_status_no_follow(path)) target.identity = file_identity(*st);
         targets.push_back(std::move(target));
     }
     return targets;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/file_system.hpp"
 #include "scan_fixture.hpp"
 #include "scanner/global_caches.hpp"
 #include "support/temp_tree.hpp"
@@ -11,9 +12,9 @@ namespace {
 using namespace vornix::test;
 
 std::optional<FileIdentity> identity_now(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
-    return file_identity(st);
+    const auto st = path_status_no_follow(path);
+    if (!st) return std::nullopt;
+    return file_identity(*st);
 }
 
 // Every find carries what its own path led to (a link's own identity, not its target's), which

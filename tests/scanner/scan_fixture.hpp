@@ -1,7 +1,10 @@
 #pragma once
 // Runs scans over real temporary trees and collects the finds.
 
+#include <ftw.h>
+
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +32,12 @@ inline std::vector<ScanItem> take_until_done(const ScanHandle& scan) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return items;
+}
+
+// For nftw with FTW_DEPTH | FTW_PHYS: removes each entry once its contents are gone, a link
+// itself and never its target.
+inline int remove_entry(const char* path, const struct stat*, int, FTW*) {
+    return ::remove(path);
 }
 
 inline std::vector<std::string> paths_of(const std::vector<ScanItem>& items) {

@@ -47,10 +47,6 @@ void make_comb(const std::string& base, int levels) {
     ::close(fd);
 }
 
-int remove_entry(const char* path, const struct stat*, int, FTW*) {
-    return ::remove(path);
-}
-
 // Takes a deep chain of "d" folders apart from the top, moving each level up first, so that
 // no path ever gets long.
 void remove_chain(const std::string& base) {
@@ -234,7 +230,9 @@ TEST(MeasureBounds, WhatIsMountedInsideIsNotCounted) {
     for (const auto& [folder, mount_point] :
          {std::pair{inner, true}, {tmp / "p/node_modules/bound", true}, {tmp / "p", false}}) {
         DirReader dir(folder, false);
-        EXPECT_EQ(is_mount_point(dir.fd(), folder_id(dir.fd())->device), mount_point) << folder;
+        struct stat st {};
+        ::fstat(dir.fd(), &st);
+        EXPECT_EQ(is_mount_point(dir.fd(), st.st_dev), mount_point) << folder;
     }
 
     StopFlag stop{false};

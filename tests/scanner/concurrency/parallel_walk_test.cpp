@@ -313,10 +313,6 @@ bool is_subsequence(const std::vector<ScanItem>& part, const std::vector<ScanIte
     return true;
 }
 
-int remove_entry(const char* path, const struct stat*, int, FTW*) {
-    return ::remove(path);
-}
-
 TEST(ParallelWalk, FoldersRemovedDuringTheScanLeaveOnlyFindsOfTheSerialWalk) {
     for (unsigned seed = 201; seed <= 206; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));

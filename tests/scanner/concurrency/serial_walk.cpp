@@ -1,5 +1,6 @@
 // The scan's walk as one thread did it before the walk was shared out: opened by path, measured
 // depth-first by one thread. The parallel walk is held to it.
+// It counts what is mounted inside a folder too, so it agrees with the walk only without mounts.
 #include "serial_walk.hpp"
 
 #include <fcntl.h>
