@@ -32,10 +32,6 @@ struct Level {
     std::vector<Entry> pending;
 };
 
-TreeFailure system_failure() {
-    return {last_os_error_text(), true};
-}
-
 // The entries of a folder opened for reading and not yet read, through its own descriptor, read
 // whole before anything in it changes and kept in listing order (taken from the back).
 std::vector<Entry> list_entries(UniqueFd& folder) {
@@ -69,8 +65,8 @@ void unlock_file(int folder_fd, const Entry& entry) {
 // highest one is closed; it is opened again through ".." of the level below it when the walk
 // climbs back, and must still be the same folder. Removing stops at the first failure;
 // unlocking passes over whatever fails.
-std::optional<TreeFailure> walk_tree(int top_fd, const FolderPlace& top, Pass pass) {
-    const auto fail = [pass](TreeFailure failure) -> std::optional<TreeFailure> {
+std::optional<ClearFailure> walk_tree(int top_fd, const FolderPlace& top, Pass pass) {
+    const auto fail = [pass](ClearFailure failure) -> std::optional<ClearFailure> {
         switch (pass) {
             case Pass::Remove:
                 return failure;
@@ -131,7 +127,7 @@ std::optional<TreeFailure> walk_tree(int top_fd, const FolderPlace& top, Pass pa
             }
             // A mount inside is never entered: its files belong to another file system.
             if (!place->same_file_system(top)) {
-                if (pass == Pass::Remove) return TreeFailure{std::string(MOUNT_INSIDE_TEXT)};
+                if (pass == Pass::Remove) return ClearFailure{std::string(MOUNT_INSIDE_TEXT)};
                 continue;
             }
             std::vector<Entry> entries = list_entries(child);
@@ -170,7 +166,11 @@ std::optional<FolderPlace> folder_place(int folder_fd, const char* name) {
     return place;
 }
 
-std::optional<TreeFailure> remove_folder_contents(int top_fd, const FolderPlace& top) {
+ClearFailure system_failure() {
+    return {last_os_error_text(), true};
+}
+
+std::optional<ClearFailure> remove_folder_contents(int top_fd, const FolderPlace& top) {
     return walk_tree(top_fd, top, Pass::Remove);
 }
 

@@ -36,14 +36,17 @@ struct FolderPlace {
 std::optional<FolderPlace> folder_place(int folder_fd, const char* name);
 
 // Why a removal stopped: the system's text, or one of the texts above.
-struct TreeFailure {
+struct ClearFailure {
     std::string text;
-    bool from_system = false;  // the system refused something (write bits may change that)
+    bool retry_may_help = false;  // the system refused something, which write bits may change
 };
+
+// The last system error, as a failure a retry may help.
+ClearFailure system_failure();
 
 // Removes everything inside the open folder `top_fd`, which lies at `top`; the folder itself
 // stays. Stops at the first failure and returns it.
-std::optional<TreeFailure> remove_folder_contents(int top_fd, const FolderPlace& top);
+std::optional<ClearFailure> remove_folder_contents(int top_fd, const FolderPlace& top);
 
 // Gives every file inside the open folder that has no write bit at all the three write bits.
 // Folders and links keep their modes; anything that fails is passed over.

@@ -40,30 +40,21 @@ Result<Holder> open_holder(const Path& path) {
     return Holder{std::move(*fd), std::move(name)};
 }
 
-struct Failure {
-    std::string text;
-    bool retry_may_help = false;  // the system refused something, which write bits may change
-};
-
-Failure system_failure() {
-    return {last_os_error_text(), true};
-}
-
 // Removes the folder `holder.name` when it is still the object `expected` and lies on the
 // file system of the folder that holds it.
-std::optional<Failure> remove_folder(const Holder& holder, const FileIdentity& expected) {
+std::optional<ClearFailure> remove_folder(const Holder& holder, const FileIdentity& expected) {
     UniqueFd fd =
         open_at(holder.fd.get(), holder.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
     if (!fd.is_open()) return system_failure();
     const std::optional<FolderPlace> place = folder_place(fd.get(), "");
     if (!place) return system_failure();
-    if (place->identity != expected) return Failure{std::string(ITEM_CHANGED_TEXT)};
+    if (place->identity != expected) return ClearFailure{std::string(ITEM_CHANGED_TEXT)};
     const std::optional<FolderPlace> above = folder_place(holder.fd.get(), "");
     if (!above) return system_failure();
-    if (!place->same_file_system(*above)) return Failure{std::string(MOUNT_POINT_TEXT)};
+    if (!place->same_file_system(*above)) return ClearFailure{std::string(MOUNT_POINT_TEXT)};
 
-    if (std::optional<TreeFailure> failure = remove_folder_contents(fd.get(), *place)) {
-        return Failure{std::move(failure->text), failure->from_system};
+    if (std::optional<ClearFailure> failure = remove_folder_contents(fd.get(), *place)) {
+        return failure;
     }
     fd.reset();
     if (::unlinkat(holder.fd.get(), holder.name.c_str(), AT_REMOVEDIR) != 0) {
@@ -89,7 +80,7 @@ std::optional<std::string> delete_permanently(const Holder& holder, const struct
         return last_os_error_text();
     }
     const FileIdentity identity = file_identity(found);
-    const std::optional<Failure> first = remove_folder(holder, identity);
+    const std::optional<ClearFailure> first = remove_folder(holder, identity);
     if (!first) return std::nullopt;
     if (!first->retry_may_help) return first->text;
     // Retried only while the same folder still stands there.
@@ -99,7 +90,7 @@ std::optional<std::string> delete_permanently(const Holder& holder, const struct
         return first->text;
     }
     unlock_folder(holder, identity);
-    const std::optional<Failure> second = remove_folder(holder, identity);
+    const std::optional<ClearFailure> second = remove_folder(holder, identity);
     if (!second) return std::nullopt;
     return second->text;
 }
