@@ -18,15 +18,19 @@ namespace {
 // Item keys carry the top bit, so no path can pass for a group header.
 constexpr std::uint64_t ITEM_KEY_BIT = 1ULL << 63;
 
-// A row's identity: the size, the file count, the idle days and the category, which lie beside
-// the checked flag at the front of the record, so that this pass over every item reads one
-// cache line of each. Two finds that share all of them only share a row's delegate; what a row
-// shows is always read from its own item.
+// A row's identity is its find's path: twins (clones installed from one lock file on the same
+// day) share every other field, and a row kept for one of them must not go on showing it
+// once the other takes its index.
 std::uint64_t item_key(const ViewItem& item) {
+    return item.path_hash | ITEM_KEY_BIT;
+}
+
+// What an item row shows besides its path and flags: its size and idle days, which lie at the
+// front of the record beside the checked flag.
+std::uint64_t item_looks(const ViewItem& item) {
     const ScanItem& found = item.item;
     const std::uint64_t idle = found.idle_days ? *found.idle_days : ~std::uint64_t{0};
-    return mix_hash(mix_hash(found.size, found.files),
-                    mix_hash(idle, static_cast<std::uint64_t>(found.category)));
+    return mix_hash(found.size, idle);
 }
 
 }  // namespace
@@ -81,9 +85,11 @@ void ResultListModel::refresh(const Vornix& view, const Palette& palette) {
     // then pick them up by index.
     item_keys_.resize(view.items.size());
     item_flags_.resize(view.items.size());
+    item_looks_.resize(view.items.size());
     for (std::size_t i = 0; i < view.items.size(); ++i) {
         const ViewItem& item = view.items[i];
-        item_keys_[i] = item_key(item) | ITEM_KEY_BIT;
+        item_keys_[i] = item_key(item);
+        item_looks_[i] = item_looks(item);
         item_flags_[i] = static_cast<std::uint8_t>((item.checked ? 1 : 0) |
                                                    (any_kept && kept.covers(item) ? 4 : 0));
     }
@@ -92,7 +98,7 @@ void ResultListModel::refresh(const Vornix& view, const Palette& palette) {
             const std::size_t index = item_row->index;
             const std::uint8_t flags = item_flags_[index] | (view.cursor == index ? 2 : 0);
             keys[r] = item_keys_[index];
-            signatures[r] = mix_hash(index, flags);
+            signatures[r] = mix_hash(mix_hash(index, flags), item_looks_[index]);
             ++listed;
             if ((flags & 1) != 0) ++checked;
         } else {

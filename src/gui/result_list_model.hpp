@@ -55,9 +55,11 @@ class ResultListModel : public PreciseListModel {
     // The frame's group headers (their checkboxes count whole groups), and the row read last.
     std::vector<std::pair<std::size_t, GroupHeaderView>> headers_;
     mutable std::optional<std::pair<std::size_t, ResultRowView>> last_row_;
-    // Per item, reused from frame to frame: its row key and its checked (1) and kept (4) bits.
+    // Per item, reused from frame to frame: its row key, its checked (1) and kept (4) bits,
+    // and a hash of the rest of what its row shows.
     std::vector<std::uint64_t> item_keys_;
     std::vector<std::uint8_t> item_flags_;
+    std::vector<std::uint64_t> item_looks_;
 };
 
 }  // namespace vornix

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -49,10 +50,15 @@ class ItemKeys {
 struct ViewItem {
     ViewItem() : ViewItem(ScanItem{}, false) {}
     ViewItem(ScanItem scan_item, bool is_checked)
-        : checked(is_checked), item(std::move(scan_item)), keys(item) {}
+        : checked(is_checked), item(std::move(scan_item)), keys(item) {
+        path_hash = std::hash<std::string_view>{}(keys.path_key());
+    }
 
     bool checked = false;  // beside the item's size: the selection totals read both
-    ScanItem item;         // not changed once listed: `keys` is derived from it
+    // The hash of keys.path_key(): which find a list row stands for. Next to the checked flag,
+    // so that a pass over every item for both reads one cache line of each.
+    std::uint64_t path_hash = 0;
+    ScanItem item;  // not changed once listed: `keys` and `path_hash` are derived from it
     ItemKeys keys;
 };
 

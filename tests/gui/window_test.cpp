@@ -5,10 +5,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <cstdio>
 
 #include "app/keyboard.hpp"
+#include "common/display_text.hpp"
 #include "gui/result_list_model.hpp"
 #include "gui/suggestion_list_model.hpp"
+#include "view/item_names.hpp"
 #include "view/list_rows.hpp"
 
 #include "gui_harness.hpp"
@@ -409,6 +412,114 @@ TEST(WindowScroll, NewFindsAboveTheViewLeaveTheRowsOnScreenWhereTheyAre) {
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(inserts.count(), 1);
     EXPECT_EQ(top_item(), before);
+}
+
+}  // namespace
+}  // namespace vornix::test
+
+namespace vornix::test {
+namespace {
+
+// Every item row on screen against the item its checkbox and clicks act on: the rows whose
+// project, name or size is another item's.
+std::vector<std::string> rows_showing_another_item(OpenWindow& window) {
+    std::vector<std::string> wrong;
+    QQuickItem* lines = window.find("lines");
+    if (lines == nullptr) return {"no list"};
+    const auto* content = lines->property("contentItem").value<QQuickItem*>();
+    const Vornix& view = window.view();
+    for (const QQuickItem* row : content->childItems()) {
+        // The list's content also holds items that are not rows.
+        if (!row->isVisible() || !row->property("itemIndex").isValid() ||
+            row->property("isHeader").toBool()) {
+            continue;
+        }
+        const auto index = row->property("itemIndex").value<qlonglong>();
+        if (index < 0 || static_cast<std::size_t>(index) >= view.items.size()) {
+            wrong.push_back("row for item " + std::to_string(index) + " of " +
+                            std::to_string(view.items.size()));
+            continue;
+        }
+        const ScanItem& item = view.items[static_cast<std::size_t>(index)].item;
+        const auto [project, name] = project_and_name(item);
+        const std::string shown = row->property("project").toString().toStdString() + " " +
+                                  row->property("name").toString().toStdString() + " " +
+                                  row->property("size").toString().toStdString();
+        const std::string expected = project + " " + name + " " + format_size(item.size);
+        if (shown != expected) {
+            wrong.push_back("item " + std::to_string(index) + " shows \"" + shown +
+                            "\" instead of \"" + expected + "\"");
+        }
+    }
+    return wrong;
+}
+
+// Twins: two clones installed from one lock file on the same day, alike in size, file count,
+// age and kind, and a third project that has the cursor. The first twin is cleared; the second
+// takes its index.
+TEST(WindowTwins, ARowShowsTheItemAtItsIndexAfterATwinIsCleared) {
+    struct Case {
+        const char* name;
+        bool second_checked_before;  // else checked while the clear runs
+        bool second_fails;           // replaced on disk, so its clear fails and it stays listed
+    };
+    for (const Case& c :
+         {Case{"partial clear", true, true}, Case{"checked while clearing", false, false}}) {
+        SCOPED_TRACE(c.name);
+        reset_app_folder();
+        TempDir root;
+        make_node_project(root.path(), "alpha", 3, 1);
+        make_node_project(root.path(), "beta", 3, 1);
+        make_node_project(root.path(), "gamma", 2, 1);
+        OpenWindow window({root.path()});
+        ASSERT_TRUE(window.wait_for_scan());
+        Vornix& view = window.view();
+        ASSERT_EQ(view.items.size(), 3u);
+        ASSERT_NE(window.wait_for("lines"), nullptr);
+        // Equal sizes keep the order they were found in; the first twin is the one at index 0.
+        const std::string first = project_name(view.items[0].item);
+        const std::string second = project_name(view.items[1].item);
+        ASSERT_EQ(view.items[0].item.size, view.items[1].item.size);
+        ASSERT_NE(first, second);
+
+        // A checkbox moves the cursor; a click on the third project's row takes it back.
+        const auto check = [&](const char* checkbox) {
+            window.click(QString::fromUtf8(checkbox));
+            window.click(QStringLiteral("row-2"));
+            ASSERT_EQ(view.cursor, 2u);
+        };
+        check("cb-0");
+        if (c.second_checked_before) check("cb-1");
+        if (c.second_fails) {
+            // Another folder in its place: the clear refuses it, as it is not what was found.
+            ASSERT_EQ(::rename((root / second + "/node_modules").c_str(),
+                               (root / second + "/node_modules.old").c_str()),
+                      0);
+            mkdirp(root / second + "/node_modules");
+        }
+        window.click(QStringLiteral("clear"));
+        ASSERT_NE(window.wait_for("alert"), nullptr);
+        if (c.second_checked_before) {
+            window.click(QStringLiteral("alert-button-0"));
+        } else {
+            // The answer and both clicks in one go, with no event in between: no poll can take
+            // the clear's result before the twin is checked.
+            window.bridge().alert()->answer(0);
+            window.bridge().results()->toggleRow(1);
+            window.bridge().results()->clickRow(2, 1);
+            ASSERT_TRUE(view.operation_label.has_value());
+            ASSERT_EQ(view.cursor, 2u);
+        }
+        ASSERT_TRUE(wait_until([&] { return view.items.size() == 2 && !view.operation_label; }));
+        settle();
+
+        EXPECT_EQ(project_name(view.items[0].item), second);
+        EXPECT_TRUE(view.items[0].checked);
+        EXPECT_EQ(window.find("clear")->property("label").toString(),
+                  QStringLiteral("Clear 3.00 MB"));
+        EXPECT_EQ(rows_showing_another_item(window), std::vector<std::string>{});
+        EXPECT_FALSE(exists_no_follow(root / first + "/node_modules"));
+    }
 }
 
 }  // namespace
