@@ -14,6 +14,7 @@ RowLayout {
 
     UiText {
         id: labelText
+        Layout.minimumWidth: implicitWidth
         Layout.alignment: Qt.AlignBottom
         Layout.bottomMargin: 5
         text: line.label
@@ -28,10 +29,14 @@ RowLayout {
         Layout.alignment: Qt.AlignBottom
         Layout.bottomMargin: 5 + 4 + 3
     }
+    // A value too long for the line is cut, never drawn past the line's end.
     UiText {
         id: valueText
+        Layout.minimumWidth: 0
+        Layout.maximumWidth: implicitWidth
         Layout.alignment: Qt.AlignBottom
         Layout.bottomMargin: 5
+        elide: Text.ElideRight
         text: line.value
         font.family: line.valueFamily
         size: line.valueSize

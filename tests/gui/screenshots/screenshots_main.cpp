@@ -9,6 +9,7 @@
 
 #include "app/chip_commands.hpp"
 #include "app/main_view.hpp"
+#include "gui/main_window.hpp"
 #include "gui_harness.hpp"
 #include "settings_page_driver.hpp"
 #include "store/history.hpp"
@@ -111,6 +112,19 @@ void render(const QString& folder, const QString& theme) {
         OpenWindow window({empty});
         window.wait_for_scan();
         save(window, folder, theme + "-6-empty-result");
+    }
+    {
+        // The smallest window, with a long project name on the cursor item.
+        const std::string crowded = gui_home() + "/crowded";
+        make_node_project(crowded,
+                          "customer-analytics-platform-frontend-monorepo-with-shared-design-"
+                          "tokens-and-storybook-documentation-site-2024-edition",
+                          64, 95);
+        make_node_project(crowded, "blog", 12, 1);
+        OpenWindow window({crowded});
+        window.wait_for_scan();
+        window.window().resize(MIN_WINDOW_SIZE);
+        save(window, folder, theme + "-10-minimum-size");
     }
     {
         // The settings page over the fixture: its drives, one auto-clean folder, a kept
