@@ -3,6 +3,7 @@
 #include "app/job_thread.hpp"
 #include "app/jobs.hpp"
 #include "auto/auto_clean.hpp"
+#include "common/saturating_sum.hpp"
 #include "scanner/clearer.hpp"
 
 namespace vornix {
@@ -20,7 +21,7 @@ Cleared clear_job(const std::vector<ClearPair>& pairs, bool permanent) {
             event.failed.push_back({std::move(result.path), std::move(*result.error)});
         } else {
             event.cleared.push_back(std::move(result.path));
-            event.bytes += pairs[i].size;
+            saturating_add_to(event.bytes, pairs[i].size);
         }
     }
     return event;

@@ -6,6 +6,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "common/saturating_sum.hpp"
 #include "scanner/clearer.hpp"
 #include "scanner/scan_state.hpp"
 
@@ -96,7 +97,7 @@ Run run_auto_clean(const Settings& settings, bool scheduled) {
             ++run.failed;
         } else {
             ++run.items;
-            run.bytes += selected[i].size;
+            saturating_add_to(run.bytes, selected[i].size);
         }
     }
     append_run(run);

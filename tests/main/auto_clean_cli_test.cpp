@@ -289,6 +289,45 @@ TEST_F(AutoCleanCli, AHistoryThatIsNoRegularFileIsReplacedByTheRun) {
     }
 }
 
+// Three sparse files of the largest length in one leftover and a small leftover beside it: the
+// scan offers the largest size rather than the wrapped sum, and the run records it.
+TEST(HugeLeftovers, AreOfferedAndRecordedAtTheLargestSize) {
+    constexpr std::uint64_t LONGEST_FILE = 9'223'372'036'854'775'807;  // 2^63 - 1
+    const std::unique_ptr<TempDir> sandbox = test::temp_dir_holding_files_of(LONGEST_FILE);
+    if (!sandbox) GTEST_SKIP() << "no file system here holds files of 2^63 - 1 bytes";
+    const std::string code = *sandbox / "code";
+    test::write_file(code + "/big/package.json", 10, days_ago(100));
+    for (const char* name : {"a", "b", "c"})
+        test::write_file(code + "/big/node_modules/" + name, LONGEST_FILE);
+    test::write_file(code + "/small/package.json", 10, days_ago(100));
+    test::write_file(code + "/small/node_modules/x", 2 * MIB);
+    const std::string home = *sandbox / "home";
+    test::mkdirp(home);
+
+    const test::ProgramRun scan = run_vornix(*sandbox, {"--scan", code});
+    EXPECT_EQ(scan.err, "");
+    EXPECT_EQ(scan.out, "16777216.00 TB        3 files  DEPS      *   Node.js          " + code +
+                            "/big/node_modules  [Project idle 100 days; regenerates on next "
+                            "build]\n"
+                            "    2.00 MB        1 files  DEPS      *   Node.js          " +
+                            code +
+                            "/small/node_modules  [Project idle 100 days; regenerates on next "
+                            "build]\n"
+                            "2 items, 16777216.00 TB total (* = suggested)\n");
+
+    Settings settings;
+    settings.permanent = true;
+    settings.folders = {code};
+    const std::string app_folder = home + "/Library/Application Support/Vornix";
+    write_text(app_folder + "/auto.json", *settings_text(settings));
+    const test::ProgramRun run = run_vornix(*sandbox, {"--auto-clean", "--force"});
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "auto-clean: 2 items, 16777216.00 TB cleared, 0 failed\n");
+    EXPECT_NE(read_text(app_folder + "/history.json").find("\"bytes\": 18446744073709551615,"),
+              std::string::npos);
+    EXPECT_FALSE(exists_no_follow(code + "/big/node_modules"));
+}
+
 TEST_F(AutoCleanCli, TwoRunsStartedTogetherRunOnce) {
     write_settings(true);
     test::ProgramRun first, second;
