@@ -42,7 +42,8 @@ std::vector<ScanItem> select_auto_clean_items(const Settings& settings,
 std::vector<ScanItem> collect_auto_clean_items(const Settings& settings);
 
 // Collects, clears to the Trash or permanently, appends the run to the history and returns it.
-// `scheduled` is true for the headless mode. Never fails: failed clears are counted.
+// `scheduled` is true for the headless mode. Never fails: failed clears are counted. Callers
+// hold the run lock (store/run_lock.hpp) around it, so that runs never overlap.
 Run run_auto_clean(const Settings& settings, bool scheduled);
 
 }  // namespace vornix

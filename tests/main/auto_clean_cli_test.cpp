@@ -205,14 +205,23 @@ TEST_F(AutoCleanCli, ForceSkipsTheDueRule) {
     EXPECT_EQ(history()->size(), 2u);
 }
 
-TEST_F(AutoCleanCli, RunWhileAnotherHoldsTheLockExitsQuietly) {
+constexpr std::string_view BUSY_LINE =
+    "auto-clean: nothing cleared, another run holds the run lock\n";
+
+// The scheduler's second start stays quiet; a run asked for by hand says why it did nothing.
+TEST_F(AutoCleanCli, RunWhileAnotherHoldsTheLockClearsNothing) {
     write_settings(true);
     test::mkdirp(app_folder());
     const std::string lock_file = app_folder() + "/auto-clean.lock";
     const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-    expect_nothing_happened(auto_clean({"--force"}));
+    expect_nothing_happened(auto_clean());
+    const test::ProgramRun forced = auto_clean({"--force"});
+    EXPECT_EQ(forced.exit_code, 0);
+    EXPECT_EQ(forced.out, "");
+    EXPECT_EQ(forced.err, BUSY_LINE);
+    EXPECT_TRUE(exists_no_follow(leftover()));
     EXPECT_FALSE(history().has_value());
     ::close(fd);
 
@@ -239,8 +248,13 @@ TEST_F(AutoCleanCli, OverlappingRunsNeverLoseARecordedRun) {
             for (auto& run : runs) threads.emplace_back([&] { run = auto_clean({"--force"}); });
             for (auto& thread : threads) thread.join();
             for (const auto& run : runs) {
-                EXPECT_EQ(run.err, "");
-                if (run.out == "auto-clean: 0 items, 0 B cleared, 0 failed\n") ++summaries;
+                if (run.out == "auto-clean: 0 items, 0 B cleared, 0 failed\n") {
+                    EXPECT_EQ(run.err, "");
+                    ++summaries;
+                } else {
+                    EXPECT_EQ(run.out, "");
+                    EXPECT_EQ(run.err, BUSY_LINE);
+                }
             }
         }
         EXPECT_GE(summaries, 5u);
