@@ -2,6 +2,7 @@
 
 #include "app/jobs.hpp"
 #include "common/display_text.hpp"
+#include "common/saturating_sum.hpp"
 #include "view/settings_auto_clean.hpp"
 
 namespace vornix {
@@ -54,7 +55,7 @@ void confirm_clear(Vornix& view) {
     for (const ViewItem& item : view.items) {
         if (!item.checked) continue;
         ++count;
-        bytes += item.item.size;
+        saturating_add_to(bytes, item.item.size);
     }
     if (count == 0 || view.operation_label || view.scanning) return;
     ask(view, clear_alert(count, bytes, view.clear_permanent), start_clear_if_free);

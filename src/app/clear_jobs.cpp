@@ -3,7 +3,9 @@
 #include "app/job_thread.hpp"
 #include "app/jobs.hpp"
 #include "auto/auto_clean.hpp"
+#include "common/saturating_sum.hpp"
 #include "scanner/clearer.hpp"
+#include "store/run_lock.hpp"
 
 namespace vornix {
 
@@ -20,7 +22,7 @@ Cleared clear_job(const std::vector<ClearPair>& pairs, bool permanent) {
             event.failed.push_back({std::move(result.path), std::move(*result.error)});
         } else {
             event.cleared.push_back(std::move(result.path));
-            event.bytes += pairs[i].size;
+            saturating_add_to(event.bytes, pairs[i].size);
         }
     }
     return event;
@@ -40,19 +42,43 @@ void spawn_clear_job(std::vector<ClearPair> pairs, bool permanent,
         });
 }
 
+namespace {
+
+// A run that did not happen and is not recorded; the note says why.
+AutoCleanDone run_not_made(std::string note) {
+    Run run;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    run.at = static_cast<std::uint64_t>(
+        std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(now).count()));
+    run.note = std::move(note);
+    return AutoCleanDone{std::move(run)};
+}
+
+}  // namespace
+
+AutoCleanDone auto_clean_now_job(const Settings& settings) {
+    // Waiting here blocks only this job's thread; a run that held the lock meanwhile has
+    // cleared what it found, so this one's scan no longer finds it.
+    RunLock lock;
+    const LockAttempt attempt = lock_auto_clean_runs(lock, LockWait::Yes);
+    switch (attempt.outcome) {
+        case LockOutcome::Acquired:
+            return AutoCleanDone{run_auto_clean(settings, /*scheduled=*/false)};
+        case LockOutcome::Busy:
+            return run_not_made("Auto-clean cleared nothing: another run holds the run lock.");
+        case LockOutcome::Unavailable:
+            break;
+    }
+    return run_not_made("Auto-clean cleared nothing: the run lock could not be taken (" +
+                        attempt.error + ").");
+}
+
 void spawn_auto_clean_now_job(Settings settings, std::shared_ptr<JobQueue> queue) {
     spawn_job(
         std::move(queue),
-        [settings = std::move(settings)]() -> JobEvent {
-            return AutoCleanDone{run_auto_clean(settings, false)};
-        },
+        [settings = std::move(settings)]() -> JobEvent { return auto_clean_now_job(settings); },
         [](std::string error) -> JobEvent {
-            Run run;
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            run.at = static_cast<std::uint64_t>(std::max<std::int64_t>(
-                0, std::chrono::duration_cast<std::chrono::seconds>(now).count()));
-            run.note = "Couldn't start auto-clean: " + error;
-            return AutoCleanDone{std::move(run)};
+            return run_not_made("Couldn't start auto-clean: " + error);
         });
 }
 

@@ -28,7 +28,11 @@ struct ClearPair {
 Cleared clear_job(const std::vector<ClearPair>& pairs, bool permanent);
 
 void spawn_clear_job(std::vector<ClearPair> pairs, bool permanent, std::shared_ptr<JobQueue> queue);
-// A run that was not scheduled: clears what the rules select and records it in the history.
+// A run that was not scheduled, under the run lock, waiting while another run holds it: clears
+// what the rules select and records it in the history. Without the lock nothing is scanned or
+// cleared and the run, not recorded, carries a note that says why.
+AutoCleanDone auto_clean_now_job(const Settings& settings);
+
 void spawn_auto_clean_now_job(Settings settings, std::shared_ptr<JobQueue> queue);
 // What the rules would clear now; nothing is cleared.
 void spawn_preview_job(Settings settings, std::shared_ptr<JobQueue> queue);

@@ -6,6 +6,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "common/saturating_sum.hpp"
 #include "scanner/clearer.hpp"
 #include "scanner/scan_state.hpp"
 
@@ -28,6 +29,29 @@ bool category_switched_on(const Settings& settings, Category category) {
     }
     return false;
 }
+
+struct IdentityHash {
+    std::size_t operator()(const FileIdentity& id) const {
+        return std::hash<std::uint64_t>{}(id.device * 0x9E3779B97F4A7C15ULL ^ id.inode);
+    }
+};
+
+// Finds that are one object reached twice, so that the second is not cleared (and failed) once
+// more: a folder by its identity, however its path is spelt ("W/p/.." is "W"); a file by its
+// path, since each of a file's names must go before its space is freed.
+class SeenFinds {
+  public:
+    bool first_time(const ScanItem& item) {
+        if (item.identity && item.category != Category::Installer) {
+            return identities_.insert(*item.identity).second;
+        }
+        return paths_.insert(path_prefix_key(item.path)).second;
+    }
+
+  private:
+    std::unordered_set<FileIdentity, IdentityHash> identities_;
+    std::unordered_set<std::string> paths_;
+};
 
 std::uint64_t seconds_since_epoch_or_zero() {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
@@ -54,12 +78,11 @@ bool auto_clean_allows(const Settings& settings, const ScanItem& item) {
 
 std::vector<ScanItem> select_auto_clean_items(const Settings& settings,
                                               std::vector<ScanItem> finds) {
-    // Roots that are one folder spelt twice ("W", "W/", "W/.") find the same folders more than
-    // once; a second clear would fail though nothing went wrong.
-    std::unordered_set<std::string> seen;
+    // Roots that are one folder spelt twice ("W", "W/", "W/p/..") find the same folders more
+    // than once; a second clear would fail though nothing went wrong.
+    SeenFinds seen;
     std::erase_if(finds, [&](const ScanItem& item) {
-        return !auto_clean_allows(settings, item) ||
-               !seen.insert(path_prefix_key(item.path)).second;
+        return !auto_clean_allows(settings, item) || !seen.first_time(item);
     });
     sort_items_by_size(finds);
     return finds;
@@ -96,7 +119,7 @@ Run run_auto_clean(const Settings& settings, bool scheduled) {
             ++run.failed;
         } else {
             ++run.items;
-            run.bytes += selected[i].size;
+            saturating_add_to(run.bytes, selected[i].size);
         }
     }
     append_run(run);

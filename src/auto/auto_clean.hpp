@@ -31,8 +31,9 @@ AutoCleanScanPlan auto_clean_scan_plan(const Settings& settings, const std::vect
 // `review`, a known age of at least `days`, and not under a kept path (component-wise).
 bool auto_clean_allows(const Settings& settings, const ScanItem& item);
 
-// Keeps the allowed finds, each path once (compared by component; the first find stays), and
-// sorts them by size, largest first, equal sizes in their order.
+// Keeps the allowed finds, each once (the first stays): a folder by its identity, a find without
+// one or a file by its path, compared by component. Sorts them by size, largest first, equal
+// sizes in their order.
 std::vector<ScanItem> select_auto_clean_items(const Settings& settings,
                                               std::vector<ScanItem> finds);
 
@@ -41,7 +42,8 @@ std::vector<ScanItem> select_auto_clean_items(const Settings& settings,
 std::vector<ScanItem> collect_auto_clean_items(const Settings& settings);
 
 // Collects, clears to the Trash or permanently, appends the run to the history and returns it.
-// `scheduled` is true for the headless mode. Never fails: failed clears are counted.
+// `scheduled` is true for the headless mode. Never fails: failed clears are counted. Callers
+// hold the run lock (store/run_lock.hpp) around it, so that runs never overlap.
 Run run_auto_clean(const Settings& settings, bool scheduled);
 
 }  // namespace vornix

@@ -5,7 +5,6 @@
 
 #include "auto/auto_clean.hpp"
 #include "common/display_text.hpp"
-#include "store/app_folder.hpp"
 #include "store/run_lock.hpp"
 #include "store/settings.hpp"
 
@@ -18,6 +17,11 @@ std::optional<std::uint64_t> wall_clock_seconds() {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since).count();
     if (seconds < 0) return std::nullopt;
     return static_cast<std::uint64_t>(seconds);
+}
+
+void write_line(std::string_view line, std::FILE* to) {
+    std::fwrite(line.data(), 1, line.size(), to);
+    std::fflush(to);
 }
 
 }  // namespace
@@ -54,28 +58,24 @@ int run_headless_auto_clean(const std::vector<std::string>& args, std::FILE* out
     // Held until the run is recorded, so that a second run started meanwhile stays out and one
     // started afterwards sees this run in the history. A run that cannot be kept apart from
     // others clears nothing: two at once would lose one's record.
-    const std::optional<Path> lock_path = app_file(AUTO_CLEAN_LOCK_FILE_NAME);
     RunLock lock;
-    const LockAttempt attempt = lock_path ? lock.try_lock(*lock_path)
-                                          : LockAttempt{LockOutcome::Unavailable, "no home folder"};
+    const LockAttempt attempt = lock_auto_clean_runs(lock, LockWait::No);
     switch (attempt.outcome) {
         case LockOutcome::Acquired:
             break;
         case LockOutcome::Busy:
+            // The scheduler starting a second run is normal; a run asked for by hand says why
+            // it did nothing.
+            if (force) write_line(AUTO_CLEAN_BUSY_LINE, err);
             return 0;
-        case LockOutcome::Unavailable: {
-            const std::string line = auto_clean_lock_failure_line(attempt.error);
-            std::fwrite(line.data(), 1, line.size(), err);
-            std::fflush(err);
+        case LockOutcome::Unavailable:
+            write_line(auto_clean_lock_failure_line(attempt.error), err);
             return 0;
-        }
     }
 
     if (!force && !auto_clean_due(load_history(), wall_clock_seconds())) return 0;
     const Run run = run_auto_clean(settings, /*scheduled=*/true);
-    const std::string line = auto_clean_summary_line(run);
-    std::fwrite(line.data(), 1, line.size(), out);
-    std::fflush(out);
+    write_line(auto_clean_summary_line(run), out);
     return 0;
 }
 

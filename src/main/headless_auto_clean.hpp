@@ -25,9 +25,13 @@ bool auto_clean_due(const std::vector<Run>& history, std::optional<std::uint64_t
 // The one line on standard error when no run lock can be taken, with the reason.
 std::string auto_clean_lock_failure_line(std::string_view reason);
 
+// The one line on standard error when a forced run finds another run holding the lock.
+inline constexpr std::string_view AUTO_CLEAN_BUSY_LINE =
+    "auto-clean: nothing cleared, another run holds the run lock\n";
+
 // The whole mode; `args` are the arguments after the program's path. Prints the summary line
-// to `out` when a run happened, or to `err` why it could not run, and returns the exit status
-// (always 0).
+// to `out` when a run happened, or to `err` why a run that was wanted could not run, and
+// returns the exit status (always 0).
 int run_headless_auto_clean(const std::vector<std::string>& args, std::FILE* out,
                             std::FILE* err = stderr);
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "common/display_text.hpp"
+#include "common/saturating_sum.hpp"
 #include "common/text.hpp"
 #include "scanner/drives.hpp"
 #include "scanner/scan_state.hpp"
@@ -53,7 +54,7 @@ int run_headless_scan(const std::vector<Path>& folders, std::FILE* out) {
     std::string text;
     for (const ScanItem& item : items) {
         text += scan_listing_line(item);
-        total += item.size;
+        saturating_add_to(total, item.size);
         if (text.size() >= 65536) {
             std::fwrite(text.data(), 1, text.size(), out);
             text.clear();

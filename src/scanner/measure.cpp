@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/saturating_sum.hpp"
 #include "scanner/folder_stack.hpp"
 
 namespace vornix {
@@ -66,8 +67,8 @@ void measure_part(Measurement& m, DirReader top, std::vector<std::string> given)
             // A file mounted over this one. Files are not asked for their device: on some file
             // systems it differs from their folder's.
             if ((st.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0) return;
-            sums.bytes += st.stx_size;
-            sums.files += 1;
+            saturating_add_to(sums.bytes, st.stx_size);
+            saturating_add_to(sums.files, 1);
         });
         if (subfolders.empty()) {
             stack.set_last(std::move(dir), level);
@@ -89,8 +90,8 @@ void measure_part(Measurement& m, DirReader top, std::vector<std::string> given)
             if (next.dir.is_open()) list(std::move(next.dir), next.level);
         }
     }
-    m.bytes.fetch_add(sums.bytes, std::memory_order_relaxed);
-    m.files.fetch_add(sums.files, std::memory_order_relaxed);
+    saturating_add_to(m.bytes, sums.bytes);
+    saturating_add_to(m.files, sums.files);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace vornix {
 inline constexpr std::string_view APP_FOLDER_NAME = "Vornix";
 inline constexpr std::string_view SETTINGS_FILE_NAME = "auto.json";
 inline constexpr std::string_view HISTORY_FILE_NAME = "history.json";
-// Held by a headless auto-clean while it runs, so that a second one stays out.
+// Held by an auto-clean run, headless or in the window, so that no second one runs beside it.
 inline constexpr std::string_view AUTO_CLEAN_LOCK_FILE_NAME = "auto-clean.lock";
 
 // The largest settings or history file that is read: far above any real one, so that a

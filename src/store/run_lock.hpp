@@ -1,6 +1,7 @@
 #pragma once
-// An exclusive lock held by one headless auto-clean from before its due check until its run is
-// recorded, so that overlapping runs never both run nor lose each other's record. Owned by the
+// An exclusive lock that every auto-clean run holds, headless or in the window, from before it
+// looks at the history or scans until its run is recorded, so that overlapping runs never run
+// side by side (both would select the same finds) nor lose each other's record. Owned by the
 // thread that took it; released when the object goes (or the process ends).
 
 #include <string>
@@ -12,7 +13,7 @@ namespace vornix {
 
 enum class LockOutcome {
     Acquired,
-    Busy,         // another process holds it
+    Busy,         // another run holds it
     Unavailable,  // nothing could be locked (see the attempt's error)
 };
 
@@ -21,11 +22,15 @@ struct LockAttempt {
     std::string error;  // why nothing could be locked; empty otherwise
 };
 
+// Whether to wait while another run holds the lock. Only threads that may block wait.
+enum class LockWait { No, Yes };
+
 class RunLock {
   public:
-    // Tries once, without waiting, to lock the lock file at `path` and the folder that holds
-    // it, creating both as needed. A lock already held by this object is let go first.
-    LockAttempt try_lock(const Path& path);
+    // Locks the lock file at `path` and the folder that holds it, creating both as needed; with
+    // LockWait::Yes it waits for another holder to let go and is never Busy. A lock already held
+    // by this object is let go first.
+    LockAttempt try_lock(const Path& path, LockWait wait = LockWait::No);
 
     bool held() const { return folder_.is_open() || file_.is_open(); }
 
@@ -33,5 +38,8 @@ class RunLock {
     UniqueFd folder_;
     UniqueFd file_;
 };
+
+// Takes the auto-clean run lock in the application folder; Unavailable without a home folder.
+LockAttempt lock_auto_clean_runs(RunLock& lock, LockWait wait);
 
 }  // namespace vornix

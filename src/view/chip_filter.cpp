@@ -1,5 +1,6 @@
 #include "view/chip_filter.hpp"
 
+#include "common/saturating_sum.hpp"
 #include "common/unicode_text.hpp"
 #include "view/item_names.hpp"
 #include "view/overloaded.hpp"
@@ -101,7 +102,7 @@ MatchTotals count_matches_with(std::span<const FilterChip> chips, const FilterCh
     for (const ViewItem& item : items) {
         if (!filter.passes(item)) continue;
         ++totals.count;
-        totals.bytes += item.item.size;
+        saturating_add_to(totals.bytes, item.item.size);
     }
     return totals;
 }

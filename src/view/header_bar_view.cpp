@@ -1,6 +1,7 @@
 #include "view/header_bar_view.hpp"
 
 #include "common/display_text.hpp"
+#include "common/saturating_sum.hpp"
 #include "view/view_texts.hpp"
 
 namespace vornix {
@@ -67,7 +68,7 @@ ListedTotals listed_totals(std::span<const ListRow> rows) {
             continue;
         }
         totals.count += header->count;
-        totals.bytes += header->bytes;
+        saturating_add_to(totals.bytes, header->bytes);
         row +=
             header->count < rows.size() ? 1 + static_cast<std::size_t>(header->count) : rows.size();
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/saturating_sum.hpp"
 #include "view/chip_filter.hpp"
 
 namespace vornix {
@@ -25,7 +26,7 @@ void rebuild_list_rows(const ItemRecords& records, std::vector<ListRow>& rows,
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (all[i].mask != ChipFilter::ALL_KINDS) continue;
         listed[all[i].group].push_back(i);
-        bytes[all[i].group] += all[i].size;
+        saturating_add_to(bytes[all[i].group], all[i].size);
     }
     std::size_t total = 0;
     for (const auto& indices : listed) total += indices.empty() ? 0 : indices.size() + 1;

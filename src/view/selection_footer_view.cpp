@@ -1,6 +1,7 @@
 #include "view/selection_footer_view.hpp"
 
 #include "common/display_text.hpp"
+#include "common/saturating_sum.hpp"
 
 namespace vornix {
 
@@ -9,7 +10,7 @@ SelectionFooterView selection_footer_view(const SelectionFooterInputs& inputs) {
     for (const ViewItem& item : inputs.items) {
         if (!item.checked) continue;
         ++view.checked_count;
-        view.checked_bytes += item.item.size;
+        saturating_add_to(view.checked_bytes, item.item.size);
     }
     view.selected_text = std::to_string(view.checked_count) + " selected";
     if (inputs.clear_permanent) {

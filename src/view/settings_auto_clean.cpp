@@ -1,6 +1,7 @@
 #include "view/settings_auto_clean.hpp"
 
 #include "common/display_text.hpp"
+#include "common/saturating_sum.hpp"
 #include "schedule/launch_agent.hpp"
 #include "view/item_names.hpp"
 
@@ -62,7 +63,7 @@ std::string preview_text(const std::optional<std::string>& busy,
     if (preview_error) return *preview_error;
     if (!preview) return "Nothing is removed by a preview";
     std::uint64_t bytes = 0;
-    for (const ScanItem& item : *preview) bytes += item.size;
+    for (const ScanItem& item : *preview) saturating_add_to(bytes, item.size);
     return std::to_string(preview->size()) + " items · " + format_size(bytes);
 }
 

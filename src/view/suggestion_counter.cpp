@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "common/saturating_sum.hpp"
 #include "view/overloaded.hpp"
 #include "view/result_group.hpp"
 
@@ -11,7 +12,7 @@ namespace vornix {
 namespace {
 
 MatchTotals plus(const MatchTotals& a, const MatchTotals& b) {
-    return MatchTotals{a.count + b.count, a.bytes + b.bytes};
+    return MatchTotals{a.count + b.count, saturating_add(a.bytes, b.bytes)};
 }
 
 // The drive a ByDrive candidate was made from, when the records carry its bit.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/saturating_sum.hpp"
 #include "view/chip_filter.hpp"
 
 namespace vornix {
@@ -32,7 +33,7 @@ class TextTally {
 
 inline void add_to(MatchTotals& totals, std::uint64_t size) {
     ++totals.count;
-    totals.bytes += size;
+    saturating_add_to(totals.bytes, size);
 }
 
 }  // namespace vornix

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <limits>
 #include <system_error>
 #include <thread>
 
@@ -89,6 +90,27 @@ TEST_F(Commands, ClearCountsHiddenItemsAndIsRefusedWhenBusy) {
     shell->answer_alert(1, std::nullopt);  // gone without an answer
     EXPECT_EQ(view->operation_label, std::nullopt);
     EXPECT_TRUE(take_job_events(*view->job_queue).empty());
+}
+
+// The confirmation and the clear's freed bytes stop at the largest size instead of wrapping.
+TEST_F(Commands, HugeSizesAddUpToTheLargestSize) {
+    constexpr std::uint64_t HUGE_FIND = std::numeric_limits<std::uint64_t>::max() / 2 + 10;
+    write_file(tree() + "/a", 1);
+    write_file(tree() + "/b", 1);
+    view->items = view_items({{tree() + "/a", Category::Deps, "Node.js", HUGE_FIND},
+                              {tree() + "/b", Category::Deps, "Node.js", HUGE_FIND}});
+    view->items[0].checked = view->items[1].checked = true;
+    view->clear_permanent = true;
+    confirm_clear(*view);
+    ASSERT_EQ(shell->alerts.size(), 1u);
+    EXPECT_EQ(shell->alerts[0].message, "Permanently delete 2 items (16777216.00 TB)?");
+
+    std::vector<ClearPair> pairs;
+    for (const ViewItem& item : view->items)
+        pairs.push_back({item.item.path, item.item.size, item.item.identity});
+    const Cleared cleared = clear_job(pairs, true);
+    EXPECT_EQ(cleared.cleared.size(), 2u);
+    EXPECT_EQ(cleared.bytes, std::numeric_limits<std::uint64_t>::max());
 }
 
 // The one event the job posts, waited for without a poll.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 
 #include "support/home_sandbox.hpp"
@@ -17,12 +18,22 @@ using test::write_file;
 
 constexpr std::uint64_t MIB = 1'048'576;
 
+// Whether `folder`, with its links and ".." resolved, lies inside the sandbox.
+bool resolves_inside(const HomeSandbox& sandbox, const Path& folder) {
+    std::error_code failed;
+    const std::filesystem::path real = std::filesystem::canonical(folder, failed);
+    if (failed) return false;
+    const std::filesystem::path base = std::filesystem::canonical(sandbox.dir.path(), failed);
+    return !failed && path_starts_with(real.string(), base.string());
+}
+
 // A scan or run over an empty folder list would walk every drive of this machine and clear
 // what it finds: refuse anything but folders inside the sandbox.
 void check_sandboxed(const HomeSandbox& sandbox, const Settings& settings) {
     if (settings.folders.empty()) throw std::logic_error("refused: auto-clean without folders");
     for (const Path& folder : settings.folders) {
-        if (!sandbox.dir.contains(folder)) throw std::logic_error("refused: " + folder);
+        if (!sandbox.dir.contains(folder) && !resolves_inside(sandbox, folder))
+            throw std::logic_error("refused: " + folder);
     }
 }
 
@@ -172,6 +183,34 @@ TEST(SelectAutoCleanItems, EachFindOnceWhateverItsSpelling) {
               (std::vector<std::string>{"/w/q/target", "/w/p/node_modules", "w/p/node_modules"}));
 }
 
+// A folder reached twice is one find whatever its path; a file keeps each of its names, since
+// all of them must go before its space is freed.
+TEST(SelectAutoCleanItems, EachFolderOnceByIdentity) {
+    Settings settings;
+    settings.installers = true;
+    const auto with_identity = [](ScanItem found, std::uint64_t inode) {
+        found.identity = FileIdentity{7, inode};
+        return found;
+    };
+    std::vector<ScanItem> finds{
+        with_identity(item(Category::Deps, 40, "/w/p/node_modules", false, 2 * MIB), 1),
+        with_identity(item(Category::Deps, 40, "/w/p/../p/node_modules", false, 2 * MIB), 1),
+        with_identity(item(Category::Build, 40, "/w/q/../../w/q/target", false, 3 * MIB), 2),
+        with_identity(item(Category::Build, 40, "/w/q/target", false, 3 * MIB), 2),
+        item(Category::Cache, 40, "/w/r/__pycache__", false, MIB),
+        item(Category::Cache, 40, "/w/r/./__pycache__", false, MIB),
+        with_identity(item(Category::Installer, 90, "/h/Downloads/a.dmg", false, MIB), 4),
+        with_identity(item(Category::Installer, 90, "/h/Desktop/a.dmg", false, MIB), 4),
+        with_identity(item(Category::Installer, 90, "/h/Desktop//a.dmg", false, MIB), 4),
+    };
+    std::vector<std::string> paths;
+    for (const ScanItem& found : select_auto_clean_items(settings, finds))
+        paths.push_back(found.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/w/q/../../w/q/target", "/w/p/node_modules",
+                                               "/w/r/__pycache__", "/h/Downloads/a.dmg",
+                                               "/h/Desktop/a.dmg"}));
+}
+
 // A tree of real leftovers: which of them a scan with the given rules selects.
 class AutoCleanTree : public ::testing::Test {
   protected:
@@ -272,13 +311,22 @@ TEST_F(AutoCleanTree, FailedClearsAreCountedAndTheRestCleared) {
 }
 
 TEST_F(AutoCleanTree, OverlappingFoldersClearEachFindOnce) {
-    Settings settings = rules();
-    settings.permanent = true;
-    settings.folders = {root, root + "/", root + "/./web", root};
-    const vornix::Run run = sandboxed_run(sandbox, settings, true);
-    EXPECT_EQ(run, (vornix::Run{run.at, true, 2, 5 * MIB, 0, {}}));
-    EXPECT_FALSE(exists_no_follow(root + "/web/node_modules"));
-    EXPECT_FALSE(exists_no_follow(root + "/rust/target"));
+    const std::vector<std::vector<Path>> folder_lists{
+        {root, root + "/", root + "/./web", root},
+        {root, root + "/web/.."},
+        {root + "/rust/..", root + "/web/../rust", root + "/web/node_modules/.."},
+    };
+    for (const std::vector<Path>& folders : folder_lists) {
+        SCOPED_TRACE(folders.back());
+        SetUp();
+        Settings settings = rules();
+        settings.permanent = true;
+        settings.folders = folders;
+        const vornix::Run run = sandboxed_run(sandbox, settings, true);
+        EXPECT_EQ(run, (vornix::Run{run.at, true, 2, 5 * MIB, 0, {}}));
+        EXPECT_FALSE(exists_no_follow(root + "/web/node_modules"));
+        EXPECT_FALSE(exists_no_follow(root + "/rust/target"));
+    }
 }
 
 // The system would read the folder as the project itself, and a clear of what lies "below"

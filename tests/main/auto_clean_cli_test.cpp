@@ -205,14 +205,23 @@ TEST_F(AutoCleanCli, ForceSkipsTheDueRule) {
     EXPECT_EQ(history()->size(), 2u);
 }
 
-TEST_F(AutoCleanCli, RunWhileAnotherHoldsTheLockExitsQuietly) {
+constexpr std::string_view BUSY_LINE =
+    "auto-clean: nothing cleared, another run holds the run lock\n";
+
+// The scheduler's second start stays quiet; a run asked for by hand says why it did nothing.
+TEST_F(AutoCleanCli, RunWhileAnotherHoldsTheLockClearsNothing) {
     write_settings(true);
     test::mkdirp(app_folder());
     const std::string lock_file = app_folder() + "/auto-clean.lock";
     const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-    expect_nothing_happened(auto_clean({"--force"}));
+    expect_nothing_happened(auto_clean());
+    const test::ProgramRun forced = auto_clean({"--force"});
+    EXPECT_EQ(forced.exit_code, 0);
+    EXPECT_EQ(forced.out, "");
+    EXPECT_EQ(forced.err, BUSY_LINE);
+    EXPECT_TRUE(exists_no_follow(leftover()));
     EXPECT_FALSE(history().has_value());
     ::close(fd);
 
@@ -239,8 +248,13 @@ TEST_F(AutoCleanCli, OverlappingRunsNeverLoseARecordedRun) {
             for (auto& run : runs) threads.emplace_back([&] { run = auto_clean({"--force"}); });
             for (auto& thread : threads) thread.join();
             for (const auto& run : runs) {
-                EXPECT_EQ(run.err, "");
-                if (run.out == "auto-clean: 0 items, 0 B cleared, 0 failed\n") ++summaries;
+                if (run.out == "auto-clean: 0 items, 0 B cleared, 0 failed\n") {
+                    EXPECT_EQ(run.err, "");
+                    ++summaries;
+                } else {
+                    EXPECT_EQ(run.out, "");
+                    EXPECT_EQ(run.err, BUSY_LINE);
+                }
             }
         }
         EXPECT_GE(summaries, 5u);
@@ -287,6 +301,45 @@ TEST_F(AutoCleanCli, AHistoryThatIsNoRegularFileIsReplacedByTheRun) {
         ASSERT_TRUE(history().has_value());
         EXPECT_EQ(history()->size(), 1u);
     }
+}
+
+// Three sparse files of the largest length in one leftover and a small leftover beside it: the
+// scan offers the largest size rather than the wrapped sum, and the run records it.
+TEST(HugeLeftovers, AreOfferedAndRecordedAtTheLargestSize) {
+    constexpr std::uint64_t LONGEST_FILE = 9'223'372'036'854'775'807;  // 2^63 - 1
+    const std::unique_ptr<TempDir> sandbox = test::temp_dir_holding_files_of(LONGEST_FILE);
+    if (!sandbox) GTEST_SKIP() << "no file system here holds files of 2^63 - 1 bytes";
+    const std::string code = *sandbox / "code";
+    test::write_file(code + "/big/package.json", 10, days_ago(100));
+    for (const char* name : {"a", "b", "c"})
+        test::write_file(code + "/big/node_modules/" + name, LONGEST_FILE);
+    test::write_file(code + "/small/package.json", 10, days_ago(100));
+    test::write_file(code + "/small/node_modules/x", 2 * MIB);
+    const std::string home = *sandbox / "home";
+    test::mkdirp(home);
+
+    const test::ProgramRun scan = run_vornix(*sandbox, {"--scan", code});
+    EXPECT_EQ(scan.err, "");
+    EXPECT_EQ(scan.out, "16777216.00 TB        3 files  DEPS      *   Node.js          " + code +
+                            "/big/node_modules  [Project idle 100 days; regenerates on next "
+                            "build]\n"
+                            "    2.00 MB        1 files  DEPS      *   Node.js          " +
+                            code +
+                            "/small/node_modules  [Project idle 100 days; regenerates on next "
+                            "build]\n"
+                            "2 items, 16777216.00 TB total (* = suggested)\n");
+
+    Settings settings;
+    settings.permanent = true;
+    settings.folders = {code};
+    const std::string app_folder = home + "/Library/Application Support/Vornix";
+    write_text(app_folder + "/auto.json", *settings_text(settings));
+    const test::ProgramRun run = run_vornix(*sandbox, {"--auto-clean", "--force"});
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "auto-clean: 2 items, 16777216.00 TB cleared, 0 failed\n");
+    EXPECT_NE(read_text(app_folder + "/history.json").find("\"bytes\": 18446744073709551615,"),
+              std::string::npos);
+    EXPECT_FALSE(exists_no_follow(code + "/big/node_modules"));
 }
 
 TEST_F(AutoCleanCli, TwoRunsStartedTogetherRunOnce) {

@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "support/temp_tree.hpp"
 
@@ -63,6 +66,42 @@ TEST(RunLock, ARunThatLocksOnlyTheFileKeepsItOut) {
     EXPECT_FALSE(lock.held());
     ::close(fd);
     EXPECT_EQ(lock.try_lock(path).outcome, LockOutcome::Acquired);
+}
+
+// A run that waits gets the lock once the holder lets go, whether it holds the folder and the file
+// or, as an earlier build did, the file only.
+TEST(RunLock, AWaitingRunTakesItOnceTheHolderLetsGo) {
+    for (const bool file_only : {false, true}) {
+        SCOPED_TRACE(file_only ? "file only" : "folder and file");
+        TempDir tmp;
+        const std::string path = tmp / "app/auto-clean.lock";
+        RunLock holder;
+        int fd = -1;
+        if (file_only) {
+            test::mkdirp(tmp / "app");
+            fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        } else {
+            ASSERT_EQ(holder.try_lock(path).outcome, LockOutcome::Acquired);
+        }
+        std::atomic<bool> taken{false};
+        RunLock waiter;
+        std::thread waiting([&] {
+            EXPECT_EQ(waiter.try_lock(path, LockWait::Yes).outcome, LockOutcome::Acquired);
+            taken = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(taken);
+        if (file_only) {
+            ::close(fd);
+        } else {
+            holder = RunLock();
+        }
+        waiting.join();
+        EXPECT_TRUE(waiter.held());
+        EXPECT_EQ(RunLock().try_lock(path).outcome, LockOutcome::Busy);
+    }
 }
 
 TEST(RunLock, NothingToLockSaysWhy) {

@@ -36,10 +36,14 @@ int unlock_entry(const char* path, const struct stat* st, int flag, FTW*) {
 
 }  // namespace
 
-TempDir::TempDir() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern =
-        std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/vornix-test-XXXXXX";
+TempDir::TempDir()
+    : TempDir([] {
+          const char* base = std::getenv("TMPDIR");
+          return std::string(base != nullptr && *base != '\0' ? base : "/tmp");
+      }()) {}
+
+TempDir::TempDir(const std::string& base) {
+    std::string pattern = base + "/vornix-test-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) fail("mkdtemp");
     path_ = pattern;
 }
@@ -52,6 +56,23 @@ TempDir::~TempDir() {
 bool TempDir::contains(const std::string& path) const {
     if (path.find("/../") != std::string::npos || path.ends_with("/..")) return false;
     return path == path_ || path.starts_with(path_ + "/");
+}
+
+std::unique_ptr<TempDir> temp_dir_holding_files_of(std::uint64_t size) {
+    const auto holds = [size](const TempDir& dir) {
+        const std::string probe = dir / "probe";
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return false;
+        const bool sized = ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return sized;
+    };
+    auto dir = std::make_unique<TempDir>();
+    if (holds(*dir)) return dir;
+    if (::access("/dev/shm", W_OK | X_OK) != 0) return nullptr;
+    dir = std::make_unique<TempDir>("/dev/shm");
+    return holds(*dir) ? std::move(dir) : nullptr;
 }
 
 std::int64_t days_ago(std::int64_t days, std::int64_t extra_seconds) {

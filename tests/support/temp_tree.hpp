@@ -6,13 +6,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace vornix::test {
 
 class TempDir {
   public:
-    TempDir();
+    TempDir();  // in TMPDIR, else /tmp
+    explicit TempDir(const std::string& base);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
@@ -25,6 +27,10 @@ class TempDir {
   private:
     std::string path_;
 };
+
+// A temporary folder whose file system holds sparse files of `size` bytes: the usual place when
+// it does, else one in /dev/shm; null when neither does.
+std::unique_ptr<TempDir> temp_dir_holding_files_of(std::uint64_t size);
 
 // Seconds since 1970 for a time `days` ago (plus `extra_seconds`).
 std::int64_t days_ago(std::int64_t days, std::int64_t extra_seconds = 0);

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <latch>
+
 #include "app/app_fixture.hpp"
 #include "app/clear_commands.hpp"
 #include "app/frame_stages.hpp"
 #include "app/jobs.hpp"
 #include "app/poll.hpp"
 #include "app/update_commands.hpp"
+#include "main/headless_auto_clean.hpp"
+#include "store/history.hpp"
+#include "store/run_lock.hpp"
 #include "update/update_check.hpp"
 
 namespace vornix::test {
@@ -233,6 +239,145 @@ TEST_F(ViewJobs, PreviewAndRunNow) {
     EXPECT_FALSE(view->history[0].scheduled);
     EXPECT_FALSE(exists_no_follow(old_one));
     EXPECT_TRUE(exists_no_follow(fresh));
+}
+
+// The run the window's auto-clean job posts, waited for without a poll.
+std::optional<vornix::Run> next_auto_clean_run(JobQueue& queue) {
+    for (int i = 0; i < 5000; ++i) {
+        std::vector<JobEvent> events = take_job_events(queue);
+        if (!events.empty()) {
+            EXPECT_EQ(events.size(), 1u);
+            if (auto* done = std::get_if<AutoCleanDone>(&events[0])) return std::move(done->run);
+            ADD_FAILURE() << "not an AutoCleanDone event";
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ADD_FAILURE() << "no event";
+    return std::nullopt;
+}
+
+// What a headless run in this process printed on each stream.
+struct Printed {
+    std::string out;
+    std::string err;
+};
+
+Printed headless_auto_clean(const std::vector<std::string>& args) {
+    char* out_text = nullptr;
+    char* err_text = nullptr;
+    std::size_t out_size = 0;
+    std::size_t err_size = 0;
+    std::FILE* out = ::open_memstream(&out_text, &out_size);
+    std::FILE* err = ::open_memstream(&err_text, &err_size);
+    run_headless_auto_clean(args, out, err);
+    std::fclose(out);
+    std::fclose(err);
+    Printed printed{std::string(out_text, out_size), std::string(err_text, err_size)};
+    std::free(out_text);
+    std::free(err_text);
+    return printed;
+}
+
+// A scheduled run and the window's run released together: every run that says it ran is in the
+// history, and they never run side by side (the later one would select the same finds and fail
+// to clear them). A forced headless run that meets the window's run says why it did nothing.
+TEST_F(ViewJobs, AWindowRunAndAHeadlessRunReleasedTogetherAreBothRecorded) {
+    Settings settings = load_settings();
+    settings.permanent = true;
+    settings.folders = {tree()};
+    for (const Path& folder : settings.folders) require_inside(folder);
+    save_settings(settings);
+
+    constexpr int ROUNDS = 10;  // at most 20 runs: the history keeps 30
+    std::size_t said_they_ran = 0;
+    std::uint64_t cleared = 0;
+    std::uint64_t failed = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        SCOPED_TRACE(round);
+        const std::string leftover = project("p", 90, 2);
+        const auto queue = std::make_shared<JobQueue>();
+        std::latch release(2);
+        Printed headless;
+        std::thread scheduled([&] {
+            release.arrive_and_wait();
+            headless = headless_auto_clean({"--force"});
+        });
+        release.arrive_and_wait();
+        spawn_auto_clean_now_job(settings, queue);
+        scheduled.join();
+        const std::optional<vornix::Run> window = next_auto_clean_run(*queue);
+        ASSERT_TRUE(window.has_value());
+
+        EXPECT_EQ(window->note, std::nullopt);
+        if (!window->note) {
+            ++said_they_ran;
+            cleared += window->items;
+            failed += window->failed;
+        }
+        if (headless.out.empty()) {
+            EXPECT_EQ(headless.err,
+                      "auto-clean: nothing cleared, another run holds the run lock\n");
+        } else {
+            EXPECT_EQ(headless.err, "");
+            ++said_they_ran;
+            const std::vector<vornix::Run> runs = load_history();
+            ASSERT_FALSE(runs.empty());
+            const auto recorded = std::find_if(runs.begin(), runs.end(),
+                                               [](const vornix::Run& r) { return r.scheduled; });
+            ASSERT_NE(recorded, runs.end());
+            EXPECT_EQ(headless.out, auto_clean_summary_line(*recorded));
+            cleared += recorded->items;
+            failed += recorded->failed;
+        }
+        EXPECT_FALSE(exists_no_follow(leftover));
+        EXPECT_EQ(load_history().size(), said_they_ran);
+    }
+    EXPECT_EQ(cleared, static_cast<std::uint64_t>(ROUNDS));
+    EXPECT_EQ(failed, 0u);
+}
+
+// While another run holds the lock the window's run waits, then scans and clears; without any
+// lock it clears nothing and says why.
+TEST_F(ViewJobs, RunNowWaitsForTheRunLockAndSaysWhenThereIsNone) {
+    const std::string old_one = project("old", 90, 2);
+    auto view = open_view();
+    view->settings.folders = {tree()};
+    view->settings.permanent = true;
+    save_settings(view->settings);
+
+    {
+        RunLock other;
+        ASSERT_EQ(lock_auto_clean_runs(other, LockWait::No).outcome, LockOutcome::Acquired);
+        confirm_auto_clean_now(*view);
+        confirm_newest_alert(*view);
+        // Long enough for a run that did not wait to have scanned and cleared.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+        while (std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            shell->run_scheduled();
+        }
+        EXPECT_EQ(view->auto_clean_busy, "Cleaning…");
+        EXPECT_TRUE(exists_no_follow(old_one));
+    }
+    ASSERT_TRUE(poll_until(*view, [&] { return !view->auto_clean_busy; }));
+    EXPECT_EQ(view->status, "Auto-clean cleared 1 items (2.00 MB).");
+    EXPECT_FALSE(exists_no_follow(old_one));
+    ASSERT_EQ(view->history.size(), 1u);
+
+    // The application folder cannot be made: nothing can be locked.
+    const std::string again = project("again", 90, 2);
+    std::filesystem::remove_all(home() + "/Library");
+    write_file(home() + "/Library/Application Support/Vornix", 0);
+    confirm_auto_clean_now(*view);
+    confirm_newest_alert(*view);
+    ASSERT_TRUE(poll_until(*view, [&] { return !view->auto_clean_busy; }));
+    EXPECT_EQ(view->status,
+              "Auto-clean cleared nothing: the run lock could not be taken (Not a directory (os "
+              "error 20)).");
+    EXPECT_TRUE(view->status_is_error);
+    EXPECT_TRUE(exists_no_follow(again));
+    EXPECT_TRUE(view->history.empty());
 }
 
 TEST_F(ViewJobs, SwitchingTheBackgroundRun) {
