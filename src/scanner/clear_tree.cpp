@@ -35,20 +35,12 @@ struct Level {
 
 // The entries of a folder opened for reading and not yet read, through its own descriptor, read
 // whole before anything in it changes and kept in listing order (taken from the back). A look
-// keeps only what may be a folder.
+// passes over links.
 std::vector<Entry> list_entries(UniqueFd& folder, Pass pass) {
     DirReader dir(folder.release());
     std::vector<Entry> entries;
     dir.for_each([&](std::string_view name, EntryKind kind) {
-        switch (kind) {
-            case EntryKind::Link:
-            case EntryKind::Other:
-                if (pass == Pass::Look) return;
-                break;
-            case EntryKind::Folder:
-            case EntryKind::Unknown:
-                break;
-        }
+        if (kind == EntryKind::Link && pass == Pass::Look) return;
         entries.push_back({std::string(name), kind});
     });
     folder = UniqueFd(dir.release());
@@ -72,10 +64,19 @@ void unlock_file(int folder_fd, const Entry& entry) {
     ::fchmodat(folder_fd, entry.name.c_str(), (st.st_mode & 07777) | 0222, AT_SYMLINK_NOFOLLOW);
 }
 
-// Whether an entry a look could not open was no folder at all (or is gone): nothing can be
-// mounted inside it.
-bool no_folder_there() {
-    return errno == ENOTDIR || errno == ELOOP || errno == ENOENT;
+// A file of another mount bound over one inside would go along with the folder too. Told by
+// its mount alone: some file systems give their files another device than their folders.
+std::optional<ClearFailure> look_at_file(int folder_fd, const std::string& name,
+                                         const FolderPlace& top) {
+    const std::optional<FolderPlace> place = folder_place(folder_fd, name.c_str());
+    if (!place) {
+        if (errno == ENOENT) return std::nullopt;  // gone meanwhile
+        return system_failure();
+    }
+    if (place->mount_id && top.mount_id && *place->mount_id != *top.mount_id) {
+        return ClearFailure{std::string(MOUNT_INSIDE_TEXT)};
+    }
+    return std::nullopt;
 }
 
 // Depth first through open descriptors. When more than MAX_OPEN_FOLDERS levels are open the
@@ -131,11 +132,21 @@ std::optional<ClearFailure> walk_tree(int top_fd, const FolderPlace& top, Pass p
         const Entry entry = std::move(level.pending.back());
         level.pending.pop_back();
         const int folder_fd = level.fd.get();
-        if (entry.kind == EntryKind::Folder || pass == Pass::Look) {
+        if (entry.kind == EntryKind::Folder ||
+            (entry.kind == EntryKind::Unknown && pass == Pass::Look)) {
             UniqueFd child =
                 open_at(folder_fd, entry.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
             if (!child.is_open()) {
-                if (pass == Pass::Look && no_folder_there()) continue;
+                if (pass == Pass::Look) {
+                    if (errno == ENOTDIR) {
+                        if (std::optional<ClearFailure> failure =
+                                look_at_file(folder_fd, entry.name, top)) {
+                            return failure;
+                        }
+                        continue;
+                    }
+                    if (errno == ELOOP || errno == ENOENT) continue;  // a link, or gone
+                }
                 if (std::optional<ClearFailure> failure = fail(system_failure())) return failure;
                 continue;
             }
@@ -158,6 +169,10 @@ std::optional<ClearFailure> walk_tree(int top_fd, const FolderPlace& top, Pass p
         }
         switch (pass) {
             case Pass::Look:
+                if (std::optional<ClearFailure> failure =
+                        look_at_file(folder_fd, entry.name, top)) {
+                    return failure;
+                }
                 break;
             case Pass::Remove:
                 if (::unlinkat(folder_fd, entry.name.c_str(), 0) != 0) return system_failure();
@@ -177,7 +192,8 @@ ClearFailure system_failure() {
 }
 
 std::optional<ClearFailure> find_mount_inside(int top_fd, const FolderPlace& top) {
-    // The table costs a read of a few kilobytes; the walk, a listing of every folder inside.
+    // The table costs a read of a few kilobytes; the walk, a listing of every folder inside and
+    // a status of every file.
     if (const std::optional<bool> mounted = has_mount_inside(top_fd)) {
         if (*mounted) return ClearFailure{std::string(MOUNT_INSIDE_TEXT)};
         return std::nullopt;

@@ -36,8 +36,8 @@ ClearFailure system_failure();
 // below.
 std::optional<ClearFailure> find_mount_inside(int top_fd, const FolderPlace& top);
 
-// The same by walking every folder inside (not its files) with the test the removal makes.
-// A folder that cannot be looked into fails it: a mount could lie there.
+// The same by walking every folder inside with the test the removal makes, and asking each
+// file for its mount. A folder that cannot be looked into fails it: a mount could lie there.
 std::optional<ClearFailure> find_mount_by_walking(int top_fd, const FolderPlace& top);
 
 // Removes everything inside the open folder `top_fd`, which lies at `top`; the folder itself

@@ -326,17 +326,19 @@ TEST(ClearTree, TheMountTableAndTheWalkAgree) {
     make_comb(tmp / "deep", LEVELS);
     std::string bottom = tmp / "deep";
     for (int level = 0; level < LEVELS; ++level) bottom += "/d";
-    mkdirp(tmp / "elsewhere");
+    write_file(tmp / "elsewhere/kept.txt", 1);
+    write_file(tmp / "file/over.js", 1);
 
     const auto outcome = in_own_mount_namespace([&] {
         for (const std::string& failed :
              {mount_here(bottom + "/m"), mount_here(tmp / "bound/in", (tmp / "elsewhere").c_str()),
-              mount_here(tmp / "beside-old/m"), mount_here(tmp / "a b/w\nx")}) {
+              mount_here(tmp / "beside-old/m"), mount_here(tmp / "a b/w\nx"),
+              mount_file_here(tmp / "file/over.js", (tmp / "elsewhere/kept.txt").c_str())}) {
             if (!failed.empty()) return failed;
         }
         mkdirp(tmp / "beside");
         std::string text;
-        for (const char* name : {"plain", "deep", "bound", "beside", "a b"}) {
+        for (const char* name : {"plain", "deep", "bound", "beside", "a b", "file"}) {
             const int fd = ::open((tmp / name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             const std::optional<FolderPlace> place = folder_place(fd, "");
             if (fd < 0 || !place) return std::string("cannot open ") + name;
@@ -350,18 +352,9 @@ TEST(ClearTree, TheMountTableAndTheWalkAgree) {
         return text;
     });
     if (!outcome) GTEST_SKIP() << "no mount namespace to be had";
-    const std::string inside(MOUNT_INSIDE_TEXT);
-    EXPECT_EQ(*outcome,
-              "plain: table none, walk none\n"
-              "deep: table mounted, walk " +
-                  inside +
-                  "\n"
-                  "bound: table mounted, walk " +
-                  inside +
-                  "\n"
-                  "beside: table none, walk none\n"
-                  "a b: table mounted, walk " +
-                  inside + "\n");
+    const std::string mounted = "table mounted, walk " + std::string(MOUNT_INSIDE_TEXT) + "\n";
+    EXPECT_EQ(*outcome, "plain: table none, walk none\ndeep: " + mounted + "bound: " + mounted +
+                            "beside: table none, walk none\na b: " + mounted + "file: " + mounted);
 }
 
 // Nothing tells the walk what lies below a folder it may not list: a mount could.

@@ -58,4 +58,9 @@ std::string mount_here(const std::string& at, const char* bind_from) {
     return done == 0 ? std::string() : "mount at " + at + ": " + last_os_error_text();
 }
 
+std::string mount_file_here(const std::string& at, const char* from) {
+    if (::mount(from, at.c_str(), nullptr, MS_BIND, nullptr) == 0) return {};
+    return "mount at " + at + ": " + last_os_error_text();
+}
+
 }  // namespace vornix::test

@@ -16,4 +16,7 @@ std::optional<std::string> in_own_mount_namespace(const std::function<std::strin
 // an empty text on success, else the system's text.
 std::string mount_here(const std::string& at, const char* bind_from = nullptr);
 
+// The file `from` bound over the existing file `at`; as mount_here.
+std::string mount_file_here(const std::string& at, const char* from);
+
 }  // namespace vornix::test
