@@ -2,21 +2,22 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "common/os_error.hpp"
 #include "platform/file_system.hpp"
+#include "platform/mount_table.hpp"
 #include "scanner/dir_reader.hpp"
 
 namespace vornix {
 
 namespace {
 
-enum class Pass { Remove, Unlock };
+enum class Pass { Look, Remove, Unlock };
 
 struct Entry {
     std::string name;
@@ -33,11 +34,13 @@ struct Level {
 };
 
 // The entries of a folder opened for reading and not yet read, through its own descriptor, read
-// whole before anything in it changes and kept in listing order (taken from the back).
-std::vector<Entry> list_entries(UniqueFd& folder) {
+// whole before anything in it changes and kept in listing order (taken from the back). A look
+// passes over links.
+std::vector<Entry> list_entries(UniqueFd& folder, Pass pass) {
     DirReader dir(folder.release());
     std::vector<Entry> entries;
     dir.for_each([&](std::string_view name, EntryKind kind) {
+        if (kind == EntryKind::Link && pass == Pass::Look) return;
         entries.push_back({std::string(name), kind});
     });
     folder = UniqueFd(dir.release());
@@ -61,13 +64,29 @@ void unlock_file(int folder_fd, const Entry& entry) {
     ::fchmodat(folder_fd, entry.name.c_str(), (st.st_mode & 07777) | 0222, AT_SYMLINK_NOFOLLOW);
 }
 
+// A file of another mount bound over one inside would go along with the folder too. Told by
+// its mount alone: some file systems give their files another device than their folders.
+std::optional<ClearFailure> look_at_file(int folder_fd, const std::string& name,
+                                         const FolderPlace& top) {
+    const std::optional<FolderPlace> place = folder_place(folder_fd, name.c_str());
+    if (!place) {
+        if (errno == ENOENT) return std::nullopt;  // gone meanwhile
+        return system_failure();
+    }
+    if (place->mount_id && top.mount_id && *place->mount_id != *top.mount_id) {
+        return ClearFailure{std::string(MOUNT_INSIDE_TEXT)};
+    }
+    return std::nullopt;
+}
+
 // Depth first through open descriptors. When more than MAX_OPEN_FOLDERS levels are open the
 // highest one is closed; it is opened again through ".." of the level below it when the walk
-// climbs back, and must still be the same folder. Removing stops at the first failure;
-// unlocking passes over whatever fails.
+// climbs back, and must still be the same folder. Looking and removing stop at the first
+// failure (a mount met is one); unlocking passes over whatever fails.
 std::optional<ClearFailure> walk_tree(int top_fd, const FolderPlace& top, Pass pass) {
     const auto fail = [pass](ClearFailure failure) -> std::optional<ClearFailure> {
         switch (pass) {
+            case Pass::Look:
             case Pass::Remove:
                 return failure;
             case Pass::Unlock:
@@ -82,7 +101,7 @@ std::optional<ClearFailure> walk_tree(int top_fd, const FolderPlace& top, Pass p
         // Opened again rather than shared, so that the listing starts at the folder's beginning.
         UniqueFd own = open_at(top_fd, ".", O_RDONLY | O_DIRECTORY);
         if (!own.is_open()) return fail(system_failure());
-        std::vector<Entry> entries = list_entries(own);
+        std::vector<Entry> entries = list_entries(own, pass);
         levels.push_back({std::move(own), top.identity, {}, std::move(entries)});
     }
 
@@ -113,29 +132,48 @@ std::optional<ClearFailure> walk_tree(int top_fd, const FolderPlace& top, Pass p
         const Entry entry = std::move(level.pending.back());
         level.pending.pop_back();
         const int folder_fd = level.fd.get();
-        if (entry.kind == EntryKind::Folder) {
+        if (entry.kind == EntryKind::Folder ||
+            (entry.kind == EntryKind::Unknown && pass == Pass::Look)) {
             UniqueFd child =
                 open_at(folder_fd, entry.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
             if (!child.is_open()) {
-                if (pass == Pass::Remove) return system_failure();
+                if (pass == Pass::Look) {
+                    if (errno == ENOTDIR) {
+                        if (std::optional<ClearFailure> failure =
+                                look_at_file(folder_fd, entry.name, top)) {
+                            return failure;
+                        }
+                        continue;
+                    }
+                    if (errno == ELOOP || errno == ENOENT) continue;  // a link, or gone
+                }
+                if (std::optional<ClearFailure> failure = fail(system_failure())) return failure;
                 continue;
             }
             const std::optional<FolderPlace> place = folder_place(child.get(), "");
             if (!place) {
-                if (pass == Pass::Remove) return system_failure();
+                if (std::optional<ClearFailure> failure = fail(system_failure())) return failure;
                 continue;
             }
             // A mount inside is never entered: its files belong to another file system.
             if (!place->same_file_system(top)) {
-                if (pass == Pass::Remove) return ClearFailure{std::string(MOUNT_INSIDE_TEXT)};
+                if (std::optional<ClearFailure> failure = fail({std::string(MOUNT_INSIDE_TEXT)})) {
+                    return failure;
+                }
                 continue;
             }
-            std::vector<Entry> entries = list_entries(child);
+            std::vector<Entry> entries = list_entries(child, pass);
             levels.push_back({std::move(child), place->identity, entry.name, std::move(entries)});
             if (levels.size() - first_open > MAX_OPEN_FOLDERS) levels[first_open++].fd.reset();
             continue;
         }
         switch (pass) {
+            case Pass::Look:
+                if (std::optional<ClearFailure> failure =
+                        look_at_file(folder_fd, entry.name, top)) {
+                    return failure;
+                }
+                break;
             case Pass::Remove:
                 if (::unlinkat(folder_fd, entry.name.c_str(), 0) != 0) return system_failure();
                 break;
@@ -149,25 +187,22 @@ std::optional<ClearFailure> walk_tree(int top_fd, const FolderPlace& top, Pass p
 
 }  // namespace
 
-bool FolderPlace::same_file_system(const FolderPlace& other) const {
-    if (identity.device != other.identity.device) return false;
-    // A bind mount of a folder of the same file system shares its device, not its mount.
-    return !mount_id || !other.mount_id || *mount_id == *other.mount_id;
-}
-
-std::optional<FolderPlace> folder_place(int folder_fd, const char* name) {
-    struct statx sx {};
-    const int flags = AT_SYMLINK_NOFOLLOW | (*name == '\0' ? AT_EMPTY_PATH : 0);
-    if (::statx(folder_fd, name, flags, STATX_INO | STATX_MNT_ID, &sx) != 0) return std::nullopt;
-    FolderPlace place;
-    place.identity = {static_cast<std::uint64_t>(makedev(sx.stx_dev_major, sx.stx_dev_minor)),
-                      static_cast<std::uint64_t>(sx.stx_ino)};
-    if ((sx.stx_mask & STATX_MNT_ID) != 0) place.mount_id = sx.stx_mnt_id;
-    return place;
-}
-
 ClearFailure system_failure() {
     return {last_os_error_text(), true};
+}
+
+std::optional<ClearFailure> find_mount_inside(int top_fd, const FolderPlace& top) {
+    // The table costs a read of a few kilobytes; the walk, a listing of every folder inside and
+    // a status of every file.
+    if (const std::optional<bool> mounted = has_mount_inside(top_fd)) {
+        if (*mounted) return ClearFailure{std::string(MOUNT_INSIDE_TEXT)};
+        return std::nullopt;
+    }
+    return find_mount_by_walking(top_fd, top);
+}
+
+std::optional<ClearFailure> find_mount_by_walking(int top_fd, const FolderPlace& top) {
+    return walk_tree(top_fd, top, Pass::Look);
 }
 
 std::optional<ClearFailure> remove_folder_contents(int top_fd, const FolderPlace& top) {

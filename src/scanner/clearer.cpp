@@ -40,23 +40,41 @@ Result<Holder> open_holder(const Path& path) {
     return Holder{std::move(*fd), std::move(name)};
 }
 
-// Removes the folder `holder.name` when it is still the object `expected` and lies on the
-// file system of the folder that holds it.
-std::optional<ClearFailure> remove_folder(const Holder& holder, const FileIdentity& expected) {
-    UniqueFd fd =
-        open_at(holder.fd.get(), holder.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
-    if (!fd.is_open()) return system_failure();
-    const std::optional<FolderPlace> place = folder_place(fd.get(), "");
+// The folder `holder.name`, open, when it is still the object `expected`, lies on the file system
+// of the folder that holds it, and nothing is mounted inside it: what either clear may take.
+struct FoundFolder {
+    UniqueFd fd;
+    FolderPlace place;
+};
+
+std::optional<ClearFailure> open_found_folder(const Holder& holder, const FileIdentity& expected,
+                                              FoundFolder& out) {
+    // Not opened for reading: the Trash moves a folder nobody may list, and the removal opens
+    // it again to list it.
+    out.fd = open_at(holder.fd.get(), holder.name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW);
+    if (!out.fd.is_open()) return system_failure();
+    const std::optional<FolderPlace> place = folder_place(out.fd.get(), "");
     if (!place) return system_failure();
     if (place->identity != expected) return ClearFailure{std::string(ITEM_CHANGED_TEXT)};
     const std::optional<FolderPlace> above = folder_place(holder.fd.get(), "");
     if (!above) return system_failure();
     if (!place->same_file_system(*above)) return ClearFailure{std::string(MOUNT_POINT_TEXT)};
+    out.place = *place;
+    return find_mount_inside(out.fd.get(), out.place);
+}
 
-    if (std::optional<ClearFailure> failure = remove_folder_contents(fd.get(), *place)) {
+// Removes the folder `holder.name` when it is still what the scan found.
+std::optional<ClearFailure> remove_folder(const Holder& holder, const FileIdentity& expected) {
+    FoundFolder folder;
+    if (std::optional<ClearFailure> failure = open_found_folder(holder, expected, folder)) {
         return failure;
     }
-    fd.reset();
+    // Still checked on the way down: something may be mounted meanwhile.
+    if (std::optional<ClearFailure> failure =
+            remove_folder_contents(folder.fd.get(), folder.place)) {
+        return failure;
+    }
+    folder.fd.reset();
     if (::unlinkat(holder.fd.get(), holder.name.c_str(), AT_REMOVEDIR) != 0) {
         return system_failure();
     }
@@ -107,6 +125,14 @@ std::optional<std::string> clear_target(const ClearTarget& target, bool permanen
         return std::string(ITEM_CHANGED_TEXT);
     }
     if (permanent) return delete_permanently(*holder, found);
+    // The Trash takes a folder whole, mounts inside included, and emptying it would delete them.
+    if (S_ISDIR(found.st_mode)) {
+        FoundFolder folder;
+        if (std::optional<ClearFailure> failure =
+                open_found_folder(*holder, *target.identity, folder)) {
+            return failure->text;
+        }
+    }
     if (Status moved = move_to_trash(target.path); !moved) return moved.error();
     return std::nullopt;
 }

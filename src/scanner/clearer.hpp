@@ -31,8 +31,9 @@ inline constexpr std::string_view MOUNT_POINT_TEXT =
 // Moves each path to the Trash, or deletes it permanently (with one retry after making the
 // files of a folder tree writable). A path that no longer leads to the object it led to when
 // it was found (a folder above it replaced by a link, say), or without a known identity,
-// fails and nothing is touched. A link is removed itself, never what it points to; permanent
-// deletion never enters another file system, and leaves a mount point alone.
+// fails and nothing is touched. A link is removed itself, never what it points to. Neither clear
+// touches a folder that is a mount point or has anything mounted inside it, and permanent
+// deletion never enters another file system.
 std::vector<ClearResult> clear_paths(const std::vector<ClearTarget>& targets, bool permanent);
 
 }  // namespace vornix

@@ -12,7 +12,9 @@
 #include "platform/file_system.hpp"
 #include "platform/home.hpp"
 #include "scanner/dir_reader.hpp"
+#include "scanner/folder_place.hpp"
 #include "scanner/leftover_rules.hpp"
+#include "scanner/measure.hpp"
 #include "scanner/walk.hpp"
 
 namespace vornix {
@@ -77,6 +79,18 @@ struct Candidate {
 bool is_folder_following_links(const Path& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A cache folder that is a mount point measures nothing: a clear leaves it alone. The folder
+// above is the one above the link's target when the cache is a link, which may well lie on
+// another disk.
+FolderSize measure_cache(const Path& folder, const StopFlag& stop, ScanPool* pool) {
+    DirReader dir(folder, true);
+    struct stat st {};
+    if (!dir.is_open() || ::fstat(dir.fd(), &st) != 0) return {};
+    const UniqueFd above = open_at(dir.fd(), "..", O_PATH | O_DIRECTORY);
+    if (!above.is_open() || is_mounted_apart(dir.fd(), above.get())) return {};
+    return measure_open_folder(std::move(dir), st.st_dev, stop, pool);
 }
 
 void set_current_path(ScanState& state, const Path& path) {
@@ -171,7 +185,7 @@ void collect_global_finds(const std::optional<Path>& home, ScanState& state, con
     for (const Candidate& candidate : candidates) {
         if (stop.load(std::memory_order_relaxed)) break;
         set_current_path(state, candidate.path);
-        const FolderSize size = measure_folder(candidate.path, stop, pool);
+        const FolderSize size = measure_cache(candidate.path, stop, pool);
         if (size.bytes == 0) continue;
         push_scan_item(state, cache_find(candidate, size));
     }

@@ -14,6 +14,7 @@
 #include "platform/home.hpp"
 #include "scanner/dir_reader.hpp"
 #include "scanner/find_order.hpp"
+#include "scanner/folder_place.hpp"
 #include "scanner/folder_stack.hpp"
 #include "scanner/leftover_match.hpp"
 #include "scanner/leftover_rules.hpp"
@@ -206,6 +207,8 @@ class WalkJob {
         // A folder without a status would measure nothing.
         struct stat found_status {};
         if (!found.is_open() || ::fstat(found.fd(), &found_status) != 0) return;
+        // A clear leaves a mount point alone, so none of it could be freed.
+        if (is_mounted_apart(found.fd(), dir.fd())) return;
         const FolderSize size =
             measure_open_folder(std::move(found), found_status.st_dev, walk_.stop, walk_.pool);
         if (size.bytes < MIN_LEFTOVER_BYTES) return;

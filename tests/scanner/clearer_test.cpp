@@ -7,18 +7,16 @@
 
 #include <cstdlib>
 
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 
-#include <functional>
 #include <optional>
 
 #include "platform/file_io.hpp"
 #include "platform/file_system.hpp"
+#include "platform/mount_table.hpp"
 #include "scanner/clear_tree.hpp"
 
+#include "support/mount_namespace.hpp"
 #include "support/temp_tree.hpp"
 
 namespace vornix {
@@ -261,72 +259,120 @@ TEST(ClearerPermanent, RemovesATreeOfAnyDepthWithFewDescriptors) {
     EXPECT_FALSE(exists_no_follow(tmp / "deep"));
 }
 
-// Runs `body` in a child process with a mount namespace of its own, so that the mounts it
-// makes are seen by nobody else and vanish with it. Absent when no namespace can be had.
-std::optional<std::string> in_own_mount_namespace(const std::function<std::string()>& body) {
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
-    const uid_t uid = ::getuid();
-    const gid_t gid = ::getgid();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        bool ok = ::unshare(CLONE_NEWNS) == 0;
-        if (!ok && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) {
-            write_text("/proc/self/setgroups", "deny");
-            write_text("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
-            write_text("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
-            ok = true;
-        }
-        if (!ok || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ::_exit(2);
-        const std::string out = body();
-        write_all(fds[1], out);
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string out;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return out;
-}
+// Leftovers with something mounted inside or on them, as a scan found them. The Trash would take
+// the mounted files along, and emptying it would delete them; the removal would delete them.
+class ClearerMounts : public ::testing::TestWithParam<bool> {};
 
-TEST(ClearerPermanent, NeverEntersAnotherFileSystemNorEmptiesAMountPoint) {
+TEST_P(ClearerMounts, NothingMountedIsTouchedNorTakenAlong) {
     TempDir tmp;
     const std::string inside = tmp / "p/node_modules", mounted = tmp / "q/target",
-                      bound = tmp / "r/node_modules";
-    write_file(inside + "/a.js", 1);
-    mkdirp(inside + "/cache");
-    mkdirp(mounted);
-    write_file(bound + "/b.js", 1);
-    mkdirp(bound + "/link");
+                      bound = tmp / "r/node_modules", escaped = tmp / "s t/node_modules",
+                      beside = tmp / "u/node_modules";
+    for (const std::string& leftover : {inside, bound, escaped, beside})
+        write_file(leftover + "/own.js", 1);
     write_file(tmp / "elsewhere/keep.txt", 1);
 
     const auto outcome = in_own_mount_namespace([&] {
-        if (::mount("none", (inside + "/cache").c_str(), "tmpfs", 0, nullptr) != 0 ||
-            ::mount("none", mounted.c_str(), "tmpfs", 0, nullptr) != 0 ||
-            ::mount((tmp / "elsewhere").c_str(), (bound + "/link").c_str(), nullptr, MS_BIND,
-                    nullptr) != 0) {
-            return std::string("mount failed");
+        for (const std::string& failed :
+             {mount_here(inside + "/cache"), mount_here(mounted),
+              mount_here(bound + "/link", (tmp / "elsewhere").c_str()),
+              // The mount table writes this path escaped.
+              mount_here(escaped + "/w\nx"),
+              // Its name begins with the cleared folder's, but it lies beside it.
+              mount_here(beside + "-old/cache")}) {
+            if (!failed.empty()) return failed;
         }
-        write_file(inside + "/cache/mounted.txt", 1);
-        write_file(mounted + "/mounted.txt", 1);
+        for (const std::string& at : {inside + "/cache", mounted, escaped + "/w\nx"})
+            write_file(at + "/mounted.txt", 1);
         std::string text;
-        for (const ClearResult& r : clear_paths(found({inside, mounted, bound}), true))
+        for (const ClearResult& r :
+             clear_paths(found({inside, mounted, bound, escaped, beside}), GetParam()))
             text += r.error.value_or("cleared") + "\n";
         for (const std::string& kept :
-             {inside + "/cache/mounted.txt", mounted + "/mounted.txt", tmp / "elsewhere/keep.txt"})
+             {inside + "/own.js", inside + "/cache/mounted.txt", mounted + "/mounted.txt",
+              bound + "/own.js", tmp / "elsewhere/keep.txt", escaped + "/w\nx/mounted.txt",
+              beside + "/own.js"})
             text += exists_no_follow(kept) ? "kept\n" : "gone\n";
         return text;
     });
     if (!outcome) GTEST_SKIP() << "no mount namespace to be had";
-    EXPECT_EQ(*outcome, std::string(MOUNT_INSIDE_TEXT) + "\n" + std::string(MOUNT_POINT_TEXT) +
-                            "\n" + std::string(MOUNT_INSIDE_TEXT) + "\nkept\nkept\nkept\n");
-    EXPECT_TRUE(exists_no_follow(inside + "/cache"));
+    const std::string inside_text(MOUNT_INSIDE_TEXT);
+    EXPECT_EQ(*outcome, inside_text + "\n" + std::string(MOUNT_POINT_TEXT) + "\n" + inside_text +
+                            "\n" + inside_text + "\ncleared\n" +
+                            "kept\nkept\nkept\nkept\nkept\nkept\ngone\n");
     EXPECT_TRUE(exists_no_follow(tmp / "elsewhere/keep.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(TrashAndPermanent, ClearerMounts, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Permanent" : "Trash"; });
+
+// A comb `levels` deep below `base`: each level holds the next one "d" and an empty folder "e",
+// so that the walk closes the folders above and climbs back to them.
+void make_comb(const std::string& base, int levels) {
+    std::string at = base;
+    for (int level = 0; level < levels; ++level) {
+        mkdirp(at + "/e");
+        at += "/d";
+    }
+    mkdirp(at);
+}
+
+// The mount table and the walk of folders tell alike whether anything is mounted inside.
+TEST(ClearTree, TheMountTableAndTheWalkAgree) {
+    TempDir tmp;
+    constexpr int LEVELS = 3 * static_cast<int>(MAX_OPEN_FOLDERS);
+    make_comb(tmp / "plain", LEVELS);
+    write_file(tmp / "plain/file", 1);
+    make_comb(tmp / "deep", LEVELS);
+    std::string bottom = tmp / "deep";
+    for (int level = 0; level < LEVELS; ++level) bottom += "/d";
+    write_file(tmp / "elsewhere/kept.txt", 1);
+    write_file(tmp / "file/over.js", 1);
+
+    const auto outcome = in_own_mount_namespace([&] {
+        for (const std::string& failed :
+             {mount_here(bottom + "/m"), mount_here(tmp / "bound/in", (tmp / "elsewhere").c_str()),
+              mount_here(tmp / "beside-old/m"), mount_here(tmp / "a b/w\nx"),
+              mount_file_here(tmp / "file/over.js", (tmp / "elsewhere/kept.txt").c_str())}) {
+            if (!failed.empty()) return failed;
+        }
+        mkdirp(tmp / "beside");
+        std::string text;
+        for (const char* name : {"plain", "deep", "bound", "beside", "a b", "file"}) {
+            const int fd = ::open((tmp / name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            const std::optional<FolderPlace> place = folder_place(fd, "");
+            if (fd < 0 || !place) return std::string("cannot open ") + name;
+            const std::optional<bool> table = has_mount_inside(fd);
+            const std::optional<ClearFailure> walked = find_mount_by_walking(fd, *place);
+            ::close(fd);
+            text += std::string(name) + ": table " +
+                    (table ? (*table ? "mounted" : "none") : "unknown") + ", walk " +
+                    (walked ? walked->text : "none") + "\n";
+        }
+        return text;
+    });
+    if (!outcome) GTEST_SKIP() << "no mount namespace to be had";
+    const std::string mounted = "table mounted, walk " + std::string(MOUNT_INSIDE_TEXT) + "\n";
+    EXPECT_EQ(*outcome, "plain: table none, walk none\ndeep: " + mounted + "bound: " + mounted +
+                            "beside: table none, walk none\na b: " + mounted + "file: " + mounted);
+}
+
+// Nothing tells the walk what lies below a folder it may not list: a mount could.
+TEST(ClearTree, TheWalkFailsAtAFolderItCannotLookInto) {
+    TempDir tmp;
+    mkdirp(tmp / "top/sealed/inner");
+    ::chmod((tmp / "top/sealed").c_str(), 0);
+    const std::string text = unprivileged(tmp, [&] {
+        const int fd = ::open((tmp / "top").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const std::optional<FolderPlace> place = folder_place(fd, "");
+        if (fd < 0 || !place) return std::string("cannot open");
+        const std::optional<bool> table = has_mount_inside(fd);
+        const std::optional<ClearFailure> walked = find_mount_by_walking(fd, *place);
+        ::close(fd);
+        return std::string(table == false ? "table none" : "table other") + ", walk " +
+               (walked ? walked->text : "none");
+    });
+    EXPECT_EQ(text, "table none, walk Permission denied (os error 13)");
 }
 
 }  // namespace

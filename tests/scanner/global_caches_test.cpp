@@ -5,6 +5,7 @@
 #include <map>
 
 #include "scan_fixture.hpp"
+#include "support/mount_namespace.hpp"
 #include "support/temp_tree.hpp"
 
 namespace vornix {
@@ -59,6 +60,34 @@ TEST(GlobalCaches, OrderIsHomeCachesLibraryCachesDownloadsDesktop) {
     EXPECT_FALSE(items[3].suggested);
     EXPECT_EQ(items[5].path, home + "/Downloads/a.msi");
     EXPECT_EQ(items[6].path, home + "/Desktop/b.pkg");
+}
+
+// A clear leaves a mount point alone, so a cache folder that is one frees nothing.
+TEST(GlobalCaches, ACacheFolderThatIsAMountPointIsNoFind) {
+    TempDir tmp;
+    const std::string home = tmp / "home";
+    write_file(home + "/.m2/repository/plain.jar", 10);
+    write_file(tmp / "elsewhere/bound.crate", 10);
+    mkdirp(home + "/.cache");
+    make_symlink(tmp / "mounted-pip", home + "/.cache/pip");
+    // A link to a folder on another disk is still a cache.
+    make_symlink(tmp / "other-disk/go-build", home + "/.cache/go-build");
+    const auto outcome = in_own_mount_namespace([&] {
+        for (const std::string& failed :
+             {mount_here(home + "/.npm/_cacache"),
+              mount_here(home + "/.cargo/registry", (tmp / "elsewhere").c_str()),
+              mount_here(tmp / "mounted-pip"), mount_here(tmp / "other-disk")}) {
+            if (!failed.empty()) return failed;
+        }
+        write_file(home + "/.npm/_cacache/mounted", 10);
+        write_file(tmp / "mounted-pip/wheel", 10);
+        write_file(tmp / "other-disk/go-build/linked.a", 10);
+        std::string text;
+        for (const ScanItem& item : collect(home)) text += item.label + "\n";
+        return text;
+    });
+    if (!outcome) GTEST_SKIP() << "no mount namespace to be had";
+    EXPECT_EQ(*outcome, "Maven repo\nGo build cache\n");
 }
 
 TEST(Installers, ExtensionAgeAndKind) {

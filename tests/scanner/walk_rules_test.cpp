@@ -7,6 +7,7 @@
 #include "scan_fixture.hpp"
 #include "scanner/leftover_rules.hpp"
 #include "support/home_sandbox.hpp"
+#include "support/mount_namespace.hpp"
 #include "support/temp_tree.hpp"
 
 namespace vornix {
@@ -126,6 +127,27 @@ TEST(WalkRules, SymbolicLinksAreNeitherMatchedNorFollowed) {
     make_symlink(tmp.path(), tmp / "p/loop");  // a loop back to the root
     const auto items = walk(tmp / "p");
     EXPECT_TRUE(items.empty());
+}
+
+TEST(WalkRules, ALeftoverThatIsAMountPointIsNoFind) {
+    TempDir tmp;
+    for (const char* project : {"tmpfs", "bound", "plain"})
+        write_file(tmp / (std::string(project) + "/package.json"));
+    write_file(tmp / "plain/node_modules/a.js", 2 * MiB);
+    write_file(tmp / "elsewhere/b.js", 2 * MiB);
+    const auto outcome = in_own_mount_namespace([&] {
+        for (const std::string& failed :
+             {mount_here(tmp / "tmpfs/node_modules"),
+              mount_here(tmp / "bound/node_modules", (tmp / "elsewhere").c_str())}) {
+            if (!failed.empty()) return failed;
+        }
+        write_file(tmp / "tmpfs/node_modules/c.js", 2 * MiB);
+        std::string text;
+        for (const ScanItem& item : walk(tmp.path())) text += item.path + "\n";
+        return text;
+    });
+    if (!outcome) GTEST_SKIP() << "no mount namespace to be had";
+    EXPECT_EQ(*outcome, tmp / "plain/node_modules\n");
 }
 
 TEST(WalkRules, SkippedFoldersAreNotEntered) {
