@@ -132,6 +132,17 @@ std::vector<std::string> unnamed_controls(OpenWindow& window) {
     return unnamed;
 }
 
+TEST(AccessibleIntro, TheIntroOffersItsButtonsAndTheWindowButtonsByName) {
+    reset_app_folder();
+    OpenWindow window;
+    ASSERT_NE(window.find("intro"), nullptr);
+    for (const char* name : {"Scan all drives", "Choose a folder…", "Scan", "Settings", "Close",
+                             "Minimize", "Maximize"}) {
+        EXPECT_NE(find_element(window, Role::Button, QString::fromUtf8(name)), nullptr) << name;
+    }
+    EXPECT_EQ(unnamed_controls(window), std::vector<std::string>{});
+}
+
 // Three finds: shop (5 MiB) is suggested and starts checked; blog (3 MiB) and docs (2 MiB) are
 // active projects.
 class AccessibleWindow : public ::testing::Test {

@@ -12,8 +12,8 @@ Rectangle {
     property real horizontalPadding: 14
     signal activated
 
-    // A click and a screen reader's press take the same way; a covered (disabled) button
-    // takes neither.
+    // A click and a screen reader's press run this one function; a button drawn inactive, or
+    // covered (disabled), takes neither.
     function press() {
         if (enabled && active) activated();
     }

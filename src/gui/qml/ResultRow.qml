@@ -24,12 +24,13 @@ Item {
     height: 40
 
     // What the row shows, for a screen reader: an item by its project, name and size, a header
-    // by its group, count and size; the cursor row is the selected one.
+    // by its group, count and size.
     readonly property string accessibleName:
         (isHeader ? [groupName, countText, size] : [project, name, size])
             .filter(part => part.length > 0).join(", ")
 
-    // Clicks and a screen reader's presses take the same ways; a header has no click of its own.
+    // Clicks and a screen reader's presses run the same functions; a header has no click of its
+    // own.
     function click() {
         if (enabled && !isHeader) App.results.clickRow(itemIndex, 1);
     }
@@ -49,11 +50,13 @@ Item {
     Accessible.ignored: pooled
     Accessible.name: accessibleName
     Accessible.description: isHeader ? "" : [idle, keptText].filter(part => part.length > 0).join(" ")
+    // The cursor row is the selected one.
     Accessible.selectable: !isHeader
     Accessible.selected: isCursor
     Accessible.onPressAction: click()
-    onIndexChanged: ListView.view.orderRowsLater()
-    Component.onCompleted: ListView.view.orderRowsLater()
+    // A row being pooled or destroyed has no view left.
+    onIndexChanged: if (ListView.view) ListView.view.orderRowsLater()
+    Component.onCompleted: if (ListView.view) ListView.view.orderRowsLater()
 
     // Item row.
     Rectangle {

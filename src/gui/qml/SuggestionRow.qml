@@ -40,8 +40,9 @@ Rectangle {
     Accessible.selectable: true
     Accessible.selected: highlighted
     Accessible.onPressAction: apply()
-    onIndexChanged: ListView.view.orderRowsLater()
-    Component.onCompleted: ListView.view.orderRowsLater()
+    // A row being pooled or destroyed has no view left.
+    onIndexChanged: if (ListView.view) ListView.view.orderRowsLater()
+    Component.onCompleted: if (ListView.view) ListView.view.orderRowsLater()
 
     MouseArea {
         id: area

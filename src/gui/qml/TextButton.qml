@@ -6,7 +6,7 @@ UiText {
     id: button
     signal activated
 
-    // A click and a screen reader's press take the same way.
+    // A click and a screen reader's press run this one function.
     function press() {
         if (enabled) activated();
     }
