@@ -10,6 +10,11 @@ Rectangle {
     readonly property var alert: App.alert
     color: Qt.rgba(0, 0, 0, App.theme.dark ? 0.45 : 0.25)
 
+    // An alert dialog: its message names it, its detail describes it, its buttons follow.
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: alert.message
+    Accessible.description: alert.detail
+
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
@@ -61,6 +66,7 @@ Rectangle {
                         required property int index
                         readonly property int button: overlay.alert.buttons.length - 1 - index
                         objectName: "alert-button-" + button
+                        Accessible.defaultButton: button === 0
                         label: modelData
                         primary: button === 0
                         fill: overlay.alert.critical && button === 0 ? App.theme.red : App.theme.text

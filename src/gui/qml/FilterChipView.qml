@@ -15,12 +15,24 @@ Rectangle {
     border.width: 1
     border.color: area.containsMouse ? App.theme.border : chip.border
 
+    function edit() {
+        if (enabled) App.header.editChip(chipIndex);
+    }
+    function remove() {
+        if (enabled) App.header.removeChip(chipIndex);
+    }
+
+    // Read as it is drawn: the value, then the kind.
+    Accessible.role: Accessible.Button
+    Accessible.name: chip.value + " " + chip.kind
+    Accessible.onPressAction: edit()
+
     MouseArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: App.header.editChip(chipView.chipIndex)
+        onClicked: chipView.edit()
     }
     RowLayout {
         id: row
@@ -69,6 +81,10 @@ Rectangle {
             implicitHeight: 20
             radius: 5
             color: xArea.containsMouse ? App.theme.hover : "transparent"
+            // The mark is a glyph; the editor's remove button gives the word.
+            Accessible.role: Accessible.Button
+            Accessible.name: App.editor.removeLabel
+            Accessible.onPressAction: chipView.remove()
             UiText {
                 anchors.centerIn: parent
                 text: chipView.chip.removeMark
@@ -79,7 +95,7 @@ Rectangle {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: App.header.removeChip(chipView.chipIndex)
+                onClicked: chipView.remove()
             }
         }
     }

@@ -149,9 +149,10 @@ Rectangle {
                     Layout.fillWidth: true
                     implicitHeight: backdrop.editor.listHeight
 
-                    ListView {
+                    RowList {
                         id: sugs
                         objectName: "sugs"
+                        Accessible.role: Accessible.List
                         visible: backdrop.editor.rows > 0
                         anchors.fill: parent
                         anchors.margins: 8

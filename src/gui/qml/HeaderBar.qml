@@ -92,12 +92,21 @@ Item {
                     size: 13.5
                     font.underline: App.header.settingsOpen
                     color: linkArea.containsMouse ? App.theme.text : App.header.settingsColour
+                    function press() {
+                        if (enabled) App.header.toggleSettings();
+                    }
+                    // Opens and closes the page: checked while it is open.
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
+                    Accessible.checkable: true
+                    Accessible.checked: App.header.settingsOpen
+                    Accessible.onPressAction: press()
                     MouseArea {
                         id: linkArea
                         anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: App.header.toggleSettings()
+                        onClicked: parent.press()
                     }
                 }
                 PushButton {

@@ -12,9 +12,10 @@ RowLayout {
         Layout.fillHeight: true
         Layout.minimumWidth: 0
 
-        ListView {
+        RowList {
             id: lines
             objectName: "lines"
+            Accessible.role: Accessible.List
             visible: App.body.listHasRows
             anchors.fill: parent
             anchors.leftMargin: 20

@@ -48,9 +48,12 @@ Window {
             }
         }
 
+        // What the alert or the editor's backdrop covers is disabled, so that no press reaches
+        // it, neither a click nor a screen reader's.
         ColumnLayout {
             anchors.fill: parent
             spacing: 0
+            enabled: !App.alert.shown
 
             HeaderBar {
                 Layout.fillWidth: true
@@ -60,12 +63,14 @@ Window {
             Banners {
                 Layout.fillWidth: true
                 Layout.fillHeight: false
+                enabled: !App.body.editorShown
             }
             Item {
                 objectName: "body"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.minimumHeight: 0
+                enabled: !App.body.editorShown
 
                 SettingsPage {
                     anchors.fill: parent
@@ -86,6 +91,7 @@ Window {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 56
                 visible: App.body.footerShown
+                enabled: !App.body.editorShown
             }
         }
 
@@ -94,12 +100,14 @@ Window {
             anchors.fill: parent
             anchors.topMargin: 66
             visible: App.body.editorShown
+            enabled: !App.alert.shown
         }
 
         WindowButtons {
             x: 18
             y: 22
             window: window
+            enabled: !App.alert.shown
         }
         ResizeEdges {
             anchors.fill: parent

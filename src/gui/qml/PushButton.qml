@@ -12,6 +12,16 @@ Rectangle {
     property real horizontalPadding: 14
     signal activated
 
+    // A click and a screen reader's press run this one function; a button drawn inactive, or
+    // covered (disabled), takes neither.
+    function press() {
+        if (enabled && active) activated();
+    }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Accessible.onPressAction: press()
+
     implicitHeight: 34
     implicitWidth: text.implicitWidth + 2 * horizontalPadding
     radius: 8
@@ -33,6 +43,6 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: button.active
         cursorShape: button.active ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: if (button.active) button.activated()
+        onClicked: button.press()
     }
 }

@@ -23,6 +23,41 @@ Item {
     width: ListView.view ? ListView.view.width : 0
     height: 40
 
+    // What the row shows, for a screen reader: an item by its project, name and size, a header
+    // by its group, count and size.
+    readonly property string accessibleName:
+        (isHeader ? [groupName, countText, size] : [project, name, size])
+            .filter(part => part.length > 0).join(", ")
+
+    // Clicks and a screen reader's presses run the same functions; a header has no click of its
+    // own.
+    function click() {
+        if (enabled && !isHeader) App.results.clickRow(itemIndex, 1);
+    }
+    function toggle() {
+        if (enabled) App.results.toggleRow(itemIndex);
+    }
+    function toggleGroup() {
+        if (enabled) App.results.toggleGroup(index, checkState);
+    }
+
+    // A pooled row keeps its last texts and counts as visible, though it is not drawn.
+    property bool pooled: false
+    ListView.onPooled: pooled = true
+    ListView.onReused: pooled = false
+
+    Accessible.role: Accessible.ListItem
+    Accessible.ignored: pooled
+    Accessible.name: accessibleName
+    Accessible.description: isHeader ? "" : [idle, keptText].filter(part => part.length > 0).join(" ")
+    // The cursor row is the selected one.
+    Accessible.selectable: !isHeader
+    Accessible.selected: isCursor
+    Accessible.onPressAction: click()
+    // A row being pooled or destroyed has no view left.
+    onIndexChanged: if (ListView.view) ListView.view.orderRowsLater()
+    Component.onCompleted: if (ListView.view) ListView.view.orderRowsLater()
+
     // Item row.
     Rectangle {
         objectName: row.isHeader ? "" : "row-" + row.itemIndex
@@ -36,7 +71,7 @@ Item {
             anchors.fill: parent
             hoverEnabled: !row.isHeader
             cursorShape: Qt.PointingHandCursor
-            onClicked: App.results.clickRow(row.itemIndex, 1)
+            onClicked: row.click()
             onDoubleClicked: App.results.clickRow(row.itemIndex, 2)
         }
         RowLayout {
@@ -48,6 +83,13 @@ Item {
                 objectName: row.isHeader ? "" : "cb-" + row.itemIndex
                 implicitWidth: 23
                 implicitHeight: 23
+                Accessible.role: Accessible.CheckBox
+                Accessible.ignored: row.pooled || row.isHeader
+                Accessible.name: row.accessibleName
+                Accessible.checkable: true
+                Accessible.checked: row.checkState === 1
+                Accessible.onPressAction: row.toggle()
+                Accessible.onToggleAction: row.toggle()
                 TriStateCheckbox {
                     anchors.centerIn: parent
                     checkState: row.checkState
@@ -55,7 +97,7 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: App.results.toggleRow(row.itemIndex)
+                    onClicked: row.toggle()
                 }
             }
             RowLayout {
@@ -120,6 +162,15 @@ Item {
                 objectName: row.isHeader ? "head-cb-" + row.index : ""
                 implicitWidth: 23
                 implicitHeight: 23
+                // Checks or unchecks the whole group, named by it.
+                Accessible.role: Accessible.CheckBox
+                Accessible.ignored: row.pooled || !row.isHeader
+                Accessible.name: row.groupName
+                Accessible.checkable: true
+                Accessible.checked: row.checkState === 1
+                Accessible.checkStateMixed: row.checkState === 2
+                Accessible.onPressAction: row.toggleGroup()
+                Accessible.onToggleAction: row.toggleGroup()
                 TriStateCheckbox {
                     anchors.centerIn: parent
                     checkState: row.checkState
@@ -127,7 +178,7 @@ Item {
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: App.results.toggleGroup(row.index, row.checkState)
+                    onClicked: row.toggleGroup()
                 }
             }
             UiText {

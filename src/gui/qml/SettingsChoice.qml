@@ -8,6 +8,18 @@ UiText {
     property bool selected: false
     signal clicked
 
+    // One of a row's options: the settings row around it names the group.
+    function press() {
+        if (enabled) clicked();
+    }
+
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: selected
+    Accessible.onPressAction: press()
+    Accessible.onToggleAction: press()
+
     color: selected || area.containsMouse ? App.theme.text : App.theme.textFaint
     font.weight: selected ? 500 : Font.Normal
     font.underline: selected
@@ -17,6 +29,6 @@ UiText {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: choice.clicked()
+        onClicked: choice.press()
     }
 }

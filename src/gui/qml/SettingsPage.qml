@@ -129,6 +129,18 @@ Item {
                         border.color: App.theme.border
                         color: cardArea.containsMouse ? App.theme.hover : App.theme.panel
 
+                        function press() {
+                            if (enabled) page.s.toggleAutoClean();
+                        }
+                        // The card is the switch: its title names it, its line describes it.
+                        Accessible.role: Accessible.CheckBox
+                        Accessible.name: cardTitle.text
+                        Accessible.description: page.s.masterText
+                        Accessible.checkable: true
+                        Accessible.checked: page.s.autoCleanOn
+                        Accessible.onPressAction: press()
+                        Accessible.onToggleAction: press()
+
                         RowLayout {
                             id: cardRow
                             anchors.fill: parent
@@ -140,6 +152,7 @@ Item {
                                 Layout.minimumWidth: 0
                                 spacing: 0
                                 UiText {
+                                    id: cardTitle
                                     Layout.fillWidth: true
                                     text: "Clean automatically"
                                     size: 15
@@ -165,7 +178,7 @@ Item {
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: page.s.toggleAutoClean()
+                            onClicked: card.press()
                         }
                     }
                 }
@@ -406,6 +419,7 @@ Item {
                             required property var modelData
                             required property int index
                             objectName: modelData.id
+                            Accessible.role: Accessible.Link
                             text: modelData.label
                             onActivated: page.s.openLink(index)
                         }

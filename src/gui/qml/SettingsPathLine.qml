@@ -29,6 +29,8 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: label.verticalCenter
         text: "Remove"
+        // Which of the listed paths it removes.
+        Accessible.description: line.path
         color: App.theme.textFaint
         onActivated: line.remove()
     }

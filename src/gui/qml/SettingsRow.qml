@@ -19,6 +19,11 @@ Item {
     width: parent ? parent.width : 0
     implicitHeight: contentHeight + 24 + 1
 
+    // The label and description name the group its control belongs to.
+    Accessible.role: Accessible.Grouping
+    Accessible.name: label
+    Accessible.description: description
+
     ColumnLayout {
         id: texts
         y: 12 + Math.round((row.contentHeight - implicitHeight) / 2)
@@ -43,6 +48,7 @@ Item {
 
     Row {
         id: controls
+        readonly property string rowLabel: row.label
         x: Math.round(row.width - implicitWidth)
         y: 12 + Math.round((row.contentHeight - implicitHeight) / 2)
         spacing: 16

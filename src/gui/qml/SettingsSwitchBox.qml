@@ -9,6 +9,18 @@ Item {
     property bool on: false
     signal clicked
 
+    function press() {
+        if (enabled) clicked();
+    }
+
+    // An on/off switch, named by the settings row it is the control of.
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: parent && parent.rowLabel !== undefined ? parent.rowLabel : ""
+    Accessible.checkable: true
+    Accessible.checked: on
+    Accessible.onPressAction: press()
+    Accessible.onToggleAction: press()
+
     implicitWidth: 34
     implicitHeight: 20
 
@@ -19,6 +31,6 @@ Item {
     MouseArea {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
-        onClicked: box.clicked()
+        onClicked: box.press()
     }
 }

@@ -13,6 +13,15 @@ Rectangle {
     property var keys: []
     signal activated
 
+    function press() {
+        if (enabled) activated();
+    }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Accessible.description: keys.join(" ")
+    Accessible.onPressAction: press()
+
     implicitHeight: Math.max(labelText.implicitHeight, 18) + 10
     radius: 6
     color: area.containsMouse ? App.theme.hover : "transparent"
@@ -42,6 +51,6 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: action.activated()
+        onClicked: action.press()
     }
 }

@@ -22,12 +22,34 @@ Rectangle {
     radius: 10
     color: highlighted ? App.theme.highlight : (area.containsMouse ? App.theme.hover : "transparent")
 
+    function apply() {
+        if (enabled) App.editor.applySuggestion(index);
+    }
+
+    // Read as drawn: the value and its kind, then "current", the match count and the size; the
+    // highlighted row is the selected one.
+    // A pooled row keeps its last texts and counts as visible, though it is not drawn.
+    property bool pooled: false
+    ListView.onPooled: pooled = true
+    ListView.onReused: pooled = false
+
+    Accessible.role: Accessible.ListItem
+    Accessible.ignored: pooled
+    Accessible.name: criteria + " " + kindName
+    Accessible.description: [currentText, countText, sizeText].filter(part => part.length > 0).join(", ")
+    Accessible.selectable: true
+    Accessible.selected: highlighted
+    Accessible.onPressAction: apply()
+    // A row being pooled or destroyed has no view left.
+    onIndexChanged: if (ListView.view) ListView.view.orderRowsLater()
+    Component.onCompleted: if (ListView.view) ListView.view.orderRowsLater()
+
     MouseArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: App.editor.applySuggestion(row.index)
+        onClicked: row.apply()
     }
     RowLayout {
         anchors.fill: parent

@@ -14,6 +14,12 @@ Row {
         property string glyph
         property alias area: mouse
         signal activated
+        function press() {
+            if (enabled) activated();
+        }
+        // The glyphs show only while hovered, so each button is named by what it does.
+        Accessible.role: Accessible.Button
+        Accessible.onPressAction: press()
         width: 12
         height: 12
         radius: 6
@@ -30,7 +36,7 @@ Row {
             anchors.fill: parent
             anchors.margins: -3
             hoverEnabled: true
-            onClicked: circle.activated()
+            onClicked: circle.press()
         }
     }
 
@@ -38,6 +44,7 @@ Row {
         objectName: "window-close"
         color: App.theme.red
         glyph: "×"
+        Accessible.name: "Close"
         id: closeButton
         onActivated: buttons.window.close()
     }
@@ -46,6 +53,7 @@ Row {
         objectName: "window-minimize"
         color: App.theme.yellow
         glyph: "–"
+        Accessible.name: "Minimize"
         onActivated: buttons.window.showMinimized()
     }
     WindowButton {
@@ -53,6 +61,8 @@ Row {
         objectName: "window-maximize"
         color: App.theme.green
         glyph: "+"
+        Accessible.name: buttons.window && buttons.window.visibility === Window.Maximized ? "Restore"
+                                                                                        : "Maximize"
         onActivated: buttons.window.visibility === Window.Maximized ? buttons.window.showNormal()
                                                                       : buttons.window.showMaximized()
     }
