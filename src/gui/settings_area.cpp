@@ -186,7 +186,7 @@ QStringList SettingsArea::background_notes() const {
 }
 
 QString SettingsArea::nothing_kept_text() const {
-    return qtext(vornix::nothing_kept_text());
+    return qtext(vornix::nothing_kept_text(PLATFORM_NAMES));
 }
 
 QString SettingsArea::no_runs_text() const {

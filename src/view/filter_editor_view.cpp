@@ -20,12 +20,11 @@ const std::vector<HintPart>& editing_hints() {
     return hints;
 }
 
-const std::vector<HintPart>& adding_hints() {
-    static const std::vector<HintPart> hints = {
-        {Kind::Badge, "\u21B5"},        {Kind::Text, "add filter"},  {Kind::Separator, "\u00B7"},
-        {Kind::Badge, "\u2318 \u21B5"}, {Kind::Text, "add & close"}, {Kind::Separator, "\u00B7"},
-        {Kind::Badge, "\u2191\u2193"},  {Kind::Text, "navigate"}};
-    return hints;
+std::vector<HintPart> adding_hints(const PlatformNames& names) {
+    return {{Kind::Badge, "\u21B5"},       {Kind::Text, "add filter"},
+            {Kind::Separator, "\u00B7"},   {Kind::Badge, shortcut_text(names, "\u21B5")},
+            {Kind::Text, "add & close"},   {Kind::Separator, "\u00B7"},
+            {Kind::Badge, "\u2191\u2193"}, {Kind::Text, "navigate"}};
 }
 
 }  // namespace
@@ -42,7 +41,7 @@ FilterEditorView filter_editor_view(const FilterEditorInputs& inputs) {
                 ascii_lower(chip_kind_name(chip_kind(inputs.chips[*inputs.editing_chip])));
         }
     } else {
-        view.hints = adding_hints();
+        view.hints = adding_hints(inputs.names);
         view.shows_clear_filters = !inputs.chips.empty();
     }
     view.list_height = suggestion_list_height(inputs.suggestion_count);

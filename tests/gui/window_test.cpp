@@ -201,6 +201,32 @@ TEST_F(ScannedWindow, KeysReachTheControllerByTheirNames) {
     EXPECT_EQ(window->find("filter-editor"), nullptr);
 }
 
+// On this platform the command key is Control: the hints name it as one badge, the way the
+// desktop writes shortcuts, and the reveal action names the desktop's file manager.
+TEST_F(ScannedWindow, KeyHintsNameTheControlKeyAndTheFileManager) {
+#ifdef __APPLE__
+    GTEST_SKIP() << "the macOS names are checked in tests/view";
+#endif
+    EXPECT_EQ(window->bridge().header()->hint_text(), QStringLiteral("Ctrl+F"));
+    const DetailArea& detail = *window->bridge().detail();
+    ASSERT_TRUE(detail.has_item());
+    EXPECT_EQ(detail.keep_keys(), QVariantList{QStringLiteral("Ctrl+K")});
+    EXPECT_EQ(detail.reveal_keys(), QVariantList{QStringLiteral("Ctrl+R")});
+    EXPECT_EQ(detail.reveal_label(), QStringLiteral("Reveal in Files"));
+
+    window->press_key(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(window->view().search_mode);
+    QStringList badges;
+    for (const QVariant& part : window->bridge().editor()->hints()) {
+        const QVariantMap map = part.toMap();
+        if (map.value(QStringLiteral("kind")).toInt() == 1) {
+            badges.push_back(map.value(QStringLiteral("text")).toString());
+        }
+    }
+    EXPECT_EQ(badges, (QStringList{QStringLiteral("\u21B5"), QStringLiteral("Ctrl+\u21B5"),
+                                   QStringLiteral("\u2191\u2193")}));
+}
+
 TEST_F(ScannedWindow, QuitIsBoundToControlQAndMetaQInEveryMode) {
     QSignalSpy quits(&window->bridge(), &Bridge::quitRequested);
     QTest::keyClick(&window->window(), Qt::Key_Q, Qt::ControlModifier);

@@ -166,8 +166,11 @@ TEST(SettingsAutoClean, WhereAndNeverCleanTexts) {
               (std::vector<std::string>{"~/code", "/data"}));
     EXPECT_EQ(settings_path_lines(std::nullopt, settings.folders),
               (std::vector<std::string>{"/h/code", "/data"}));
-    EXPECT_EQ(nothing_kept_text(),
+    EXPECT_EQ(nothing_kept_text(MAC_NAMES),
               "Nothing protected yet. Pick an item in the list and press ⌘ K to keep its project.");
+    EXPECT_EQ(
+        nothing_kept_text(LINUX_NAMES),
+        "Nothing protected yet. Pick an item in the list and press Ctrl+K to keep its project.");
 }
 
 TEST(SettingsHistory, DatesAreUtcWithTheSecondsCut) {
