@@ -28,7 +28,7 @@ Item {
         objectName: line.removeId
         anchors.right: parent.right
         anchors.verticalCenter: label.verticalCenter
-        text: "Remove"
+        text: App.settings.texts.remove
         color: App.theme.textFaint
         onActivated: line.remove()
     }
