@@ -5,6 +5,7 @@
 #include "common/display_text.hpp"
 #include "common/text.hpp"
 #include "view/view_texts.hpp"
+#include "view/window_layout.hpp"
 
 namespace vornix {
 
@@ -58,10 +59,11 @@ FilterEditorView filter_editor_view(const FilterEditorInputs& inputs) {
 }
 
 double suggestion_list_height(std::size_t count) {
+    constexpr double cap = 380;
     if (count == 0) return 96;
     // Past the cap the product no longer matters; this also keeps it from overflowing.
-    if (count > 6) return 380;
-    return std::min(62.0 * static_cast<double>(count) + 20.0, 380.0);
+    if (count > static_cast<std::size_t>(cap) / SUGGESTION_ROW_HEIGHT) return cap;
+    return std::min(SUGGESTION_ROW_HEIGHT * static_cast<double>(count) + 20.0, cap);
 }
 
 std::string suggestion_count_text(std::uint64_t count) {

@@ -9,10 +9,11 @@ Item {
     property bool on: false
     signal clicked
 
-    implicitWidth: 34
-    implicitHeight: 20
+    implicitWidth: track.implicitWidth
+    implicitHeight: track.implicitHeight
 
     SettingsSwitch {
+        id: track
         on: box.on
     }
 
