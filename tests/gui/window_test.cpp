@@ -227,6 +227,24 @@ TEST_F(ScannedWindow, KeyHintsNameTheControlKeyAndTheFileManager) {
                                    QStringLiteral("\u2191\u2193")}));
 }
 
+// In the narrowest window the placeholder is cut short, so the status and the whole hint badge
+// still fit in the search field, side by side.
+TEST_F(ScannedWindow, AtTheMinimumWidthThePlaceholderGivesWayToStatusAndHint) {
+    window->window().resize(960, 580);
+    settle();
+    QQuickItem* field = window->find("search");
+    QQuickItem* status = window->find("search-status");
+    QQuickItem* hint = window->find("search-hint");
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(hint, nullptr);
+    ASSERT_FALSE(status->property("text").toString().isEmpty());
+    const auto left = [&](QQuickItem* item) { return item->mapToItem(field, QPointF(0, 0)).x(); };
+    const auto right = [&](QQuickItem* item) { return left(item) + item->width(); };
+    EXPECT_LE(right(hint), field->width() - 12);
+    EXPECT_LE(right(status), left(hint));
+}
+
 TEST_F(ScannedWindow, QuitIsBoundToControlQAndMetaQInEveryMode) {
     QSignalSpy quits(&window->bridge(), &Bridge::quitRequested);
     QTest::keyClick(&window->window(), Qt::Key_Q, Qt::ControlModifier);
