@@ -210,8 +210,8 @@ TEST_F(ScannedWindow, KeyHintsNameTheControlKeyAndTheFileManager) {
     EXPECT_EQ(window->bridge().header()->hint_text(), QStringLiteral("Ctrl+F"));
     const DetailArea& detail = *window->bridge().detail();
     ASSERT_TRUE(detail.has_item());
-    EXPECT_EQ(detail.keep_keys(), QVariantList{QStringLiteral("Ctrl+K")});
-    EXPECT_EQ(detail.reveal_keys(), QVariantList{QStringLiteral("Ctrl+R")});
+    EXPECT_EQ(QVariant(detail.keep_keys()).toStringList(), QStringList{QStringLiteral("Ctrl+K")});
+    EXPECT_EQ(QVariant(detail.reveal_keys()).toStringList(), QStringList{QStringLiteral("Ctrl+R")});
     EXPECT_EQ(detail.reveal_label(), QStringLiteral("Reveal in Files"));
 
     window->press_key(Qt::Key_F, Qt::ControlModifier);
