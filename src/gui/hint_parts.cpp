@@ -29,9 +29,9 @@ QVariantList hint_list(std::span<const HintPart> parts) {
     return list;
 }
 
-QVariantList key_list(std::span<const std::string_view> keys) {
+QVariantList key_list(std::span<const std::string> keys) {
     QVariantList list;
-    for (const std::string_view key : keys) list.push_back(qtext(key));
+    for (const std::string& key : keys) list.push_back(qtext(key));
     return list;
 }
 

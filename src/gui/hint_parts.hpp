@@ -10,6 +10,6 @@
 namespace vornix {
 
 QVariantList hint_list(std::span<const HintPart> parts);
-QVariantList key_list(std::span<const std::string_view> keys);
+QVariantList key_list(std::span<const std::string> keys);
 
 }  // namespace vornix

@@ -8,6 +8,8 @@
 #include "gui/appearance_watch.hpp"
 #include "gui/bridge.hpp"
 #include "gui/qt_shell.hpp"
+#include "gui/qt_text.hpp"
+#include "view/window_layout.hpp"
 
 // Generated with the QML module; a static library must call it, or the linker drops it.
 void qml_register_types_Vornix();
@@ -40,9 +42,9 @@ Status MainWindow::open(const std::vector<Path>& folders) {
     window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().constFirst());
     if (!window_) return Error{"The window's interface has no window."};
 
-    window_->setTitle(QStringLiteral("Vornix"));
-    window_->setMinimumSize(MIN_WINDOW_SIZE);
-    QRect bounds(QPoint(0, 0), MAIN_WINDOW_SIZE);
+    window_->setTitle(qtext(WINDOW_TITLE));
+    window_->setMinimumSize(QSize(MIN_WINDOW_SIZE.width, MIN_WINDOW_SIZE.height));
+    QRect bounds(QPoint(0, 0), QSize(MAIN_WINDOW_SIZE.width, MAIN_WINDOW_SIZE.height));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         bounds.moveCenter(screen->availableGeometry().center());
     }

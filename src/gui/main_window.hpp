@@ -1,14 +1,14 @@
 #pragma once
 // The one main window: the QML engine, the bridge, the appearance watch and the Qt shell, and
 // the main view they show. It opens centred at MAIN_WINDOW_SIZE, no smaller than
-// MIN_WINDOW_SIZE, frameless with the client-side header bar drawing the title bar. Closing
-// the window drops the view. Main thread only; the application object must exist.
+// MIN_WINDOW_SIZE (view/window_layout.hpp), frameless with the client-side header bar drawing
+// the title bar. Closing the window drops the view. Main thread only; the application object
+// must exist.
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QSize>
 #include <memory>
 #include <vector>
 
@@ -20,9 +20,6 @@ namespace vornix {
 class AppearanceWatch;
 class Bridge;
 class QtShell;
-
-inline constexpr QSize MAIN_WINDOW_SIZE{1200, 800};
-inline constexpr QSize MIN_WINDOW_SIZE{960, 580};
 
 // Registers the window's QML types; once per process, before any QML is loaded.
 void register_gui_types();

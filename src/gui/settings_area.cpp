@@ -9,6 +9,7 @@
 #include "gui/bridge.hpp"
 #include "gui/qt_text.hpp"
 #include "view/settings_options.hpp"
+#include "view/settings_texts.hpp"
 
 namespace vornix {
 
@@ -65,9 +66,47 @@ bool names_row(int index, std::size_t size) {
     return index >= 0 && static_cast<std::size_t>(index) < size;
 }
 
+QVariantMap text_map(const SettingsTexts& t) {
+    return {
+        {"title", qtext(t.title)},
+        {"appearance", qtext(t.appearance)},
+        {"theme", qtext(t.theme)},
+        {"themeDescription", qtext(t.theme_description)},
+        {"drives", qtext(t.drives)},
+        {"scanOneFolder", qtext(t.scan_one_folder)},
+        {"scanOneFolderDescription", qtext(t.scan_one_folder_description)},
+        {"chooseFolder", qtext(t.choose_folder)},
+        {"clearing", qtext(t.clearing)},
+        {"sendClearedTo", qtext(t.send_cleared_to)},
+        {"sendClearedToDescription", qtext(t.send_cleared_to_description)},
+        {"autoClean", qtext(t.auto_clean)},
+        {"cleanAutomatically", qtext(t.clean_automatically)},
+        {"rules", qtext(t.rules)},
+        {"unusedFor", qtext(t.unused_for)},
+        {"unusedForDescription", qtext(t.unused_for_description)},
+        {"sendTo", qtext(t.send_to)},
+        {"sendToDescription", qtext(t.send_to_description)},
+        {"where", qtext(t.where)},
+        {"lookIn", qtext(t.look_in)},
+        {"addFolder", qtext(t.add_folder)},
+        {"remove", qtext(t.remove)},
+        {"neverClean", qtext(t.never_clean)},
+        {"previewCaption", qtext(t.preview_caption)},
+        {"rulesMatch", qtext(t.rules_match)},
+        {"preview", qtext(t.preview)},
+        {"runNow", qtext(t.run_now)},
+        {"background", qtext(t.background)},
+        {"history", qtext(t.history)},
+        {"about", qtext(t.about)},
+        {"updates", qtext(t.updates)},
+        {"checkAutomatically", qtext(t.check_automatically)},
+        {"checkAutomaticallyDescription", qtext(t.check_automatically_description)},
+    };
+}
+
 }  // namespace
 
-SettingsArea::SettingsArea(Bridge& bridge) : BridgeArea(bridge) {}
+SettingsArea::SettingsArea(Bridge& bridge) : BridgeArea(bridge), texts_(text_map(SETTINGS_TEXTS)) {}
 
 void SettingsArea::refresh(const Vornix& view, const Palette&) {
     SettingsPage next = settings_page({.settings = view.settings,
@@ -186,7 +225,7 @@ QStringList SettingsArea::background_notes() const {
 }
 
 QString SettingsArea::nothing_kept_text() const {
-    return qtext(vornix::nothing_kept_text());
+    return qtext(vornix::nothing_kept_text(PLATFORM_NAMES));
 }
 
 QString SettingsArea::no_runs_text() const {

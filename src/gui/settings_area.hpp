@@ -44,6 +44,8 @@ class SettingsArea : public BridgeArea {
     Q_PROPERTY(QVariantMap updateButton READ update_button NOTIFY updateRowChanged)
     Q_PROPERTY(bool checkUpdates READ check_updates NOTIFY checkUpdatesChanged)
 
+    // The fixed texts by name: "title", "theme", "themeDescription", ...
+    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QVariantList links READ links CONSTANT)
     Q_PROPERTY(QStringList backgroundNotes READ background_notes CONSTANT)
@@ -99,6 +101,7 @@ class SettingsArea : public BridgeArea {
     QString update_description() const;
     QVariantMap update_button() const;
     bool check_updates() const { return page_.check_updates; }
+    QVariantMap texts() const { return texts_; }
     QString version() const;
     QVariantList links() const;
     QStringList background_notes() const;
@@ -129,6 +132,7 @@ class SettingsArea : public BridgeArea {
   private:
     SettingsPage page_;
     bool first_ = true;
+    QVariantMap texts_;
     // The lists as QML reads them, rebuilt only when their part of the page changes.
     QVariantList theme_options_;
     QVariantList drives_;

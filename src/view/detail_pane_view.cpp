@@ -1,7 +1,5 @@
 #include "view/detail_pane_view.hpp"
 
-#include <array>
-
 #include "common/display_text.hpp"
 #include "common/path.hpp"
 #include "common/text.hpp"
@@ -13,10 +11,6 @@
 namespace vornix {
 
 namespace {
-
-constexpr std::array<std::string_view, 1> SELECT_KEYS = {"Space"};
-constexpr std::array<std::string_view, 2> KEEP_KEYS = {"\u2318", "K"};
-constexpr std::array<std::string_view, 2> REVEAL_KEYS = {"\u2318", "R"};
 
 // The bytes of `path` before its last component; none for the root and the empty path.
 std::optional<std::string_view> parent_bytes(std::string_view path) {
@@ -124,10 +118,11 @@ DetailPaneView detail_pane_view(const DetailPaneInputs& inputs) {
     }
 
     const bool kept = KeptPaths(inputs.keep).covers(entry);
-    view.select = DetailAction{"a-sel", entry.checked ? "Deselect" : "Select", SELECT_KEYS};
-    view.keep =
-        DetailAction{"a-keep", kept ? "Stop keeping this project" : "Keep this project", KEEP_KEYS};
-    view.reveal = DetailAction{"a-reveal", "Reveal in Finder", REVEAL_KEYS};
+    view.select = DetailAction{"a-sel", entry.checked ? "Deselect" : "Select", {"Space"}};
+    view.keep = DetailAction{"a-keep", kept ? "Stop keeping this project" : "Keep this project",
+                             shortcut_badges(inputs.names, "K")};
+    view.reveal = DetailAction{"a-reveal", "Reveal in " + std::string(inputs.names.file_manager),
+                               shortcut_badges(inputs.names, "R")};
     return view;
 }
 

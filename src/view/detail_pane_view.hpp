@@ -7,8 +7,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/path.hpp"
+#include "platform/platform_names.hpp"
 #include "scanner/drives.hpp"
 #include "scanner/scan_item.hpp"
 #include "view/palette_slot.hpp"
@@ -22,6 +24,7 @@ struct DetailPaneInputs {
     std::span<const Path> keep{};         // Settings.keep
     std::span<const Drive> drives{};
     std::optional<std::string_view> home{};  // Vornix.home
+    PlatformNames names = PLATFORM_NAMES;    // the command key and the file manager
 };
 
 enum class Verdict : std::uint8_t {
@@ -40,7 +43,7 @@ struct DetailLine {
 struct DetailAction {
     std::string_view id{};
     std::string label{};
-    std::span<const std::string_view> keys{};
+    std::vector<std::string> keys{};  // one badge each
 };
 
 struct DetailPaneView {
@@ -62,8 +65,8 @@ struct DetailPaneView {
     DetailLine comes_back{};                  // "Comes back with", the value in Geist Mono
     DetailLine drive{};     // "Drive" "{mount} {name}"; an empty value when no drive matches
     DetailAction select{};  // "Deselect" / "Select", Space
-    DetailAction keep{};    // "Stop keeping this project" / "Keep this project", ⌘ K
-    DetailAction reveal{};  // "Reveal in Finder", ⌘ R
+    DetailAction keep{};    // "Stop keeping this project" / "Keep this project", command key + K
+    DetailAction reveal{};  // "Reveal in {file manager}", command key + R
 };
 
 DetailPaneView detail_pane_view(const DetailPaneInputs& inputs);

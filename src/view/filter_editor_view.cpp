@@ -5,6 +5,7 @@
 #include "common/display_text.hpp"
 #include "common/text.hpp"
 #include "view/view_texts.hpp"
+#include "view/window_layout.hpp"
 
 namespace vornix {
 
@@ -20,12 +21,11 @@ const std::vector<HintPart>& editing_hints() {
     return hints;
 }
 
-const std::vector<HintPart>& adding_hints() {
-    static const std::vector<HintPart> hints = {
-        {Kind::Badge, "\u21B5"},        {Kind::Text, "add filter"},  {Kind::Separator, "\u00B7"},
-        {Kind::Badge, "\u2318 \u21B5"}, {Kind::Text, "add & close"}, {Kind::Separator, "\u00B7"},
-        {Kind::Badge, "\u2191\u2193"},  {Kind::Text, "navigate"}};
-    return hints;
+std::vector<HintPart> adding_hints(const PlatformNames& names) {
+    return {{Kind::Badge, "\u21B5"},       {Kind::Text, "add filter"},
+            {Kind::Separator, "\u00B7"},   {Kind::Badge, shortcut_text(names, "\u21B5")},
+            {Kind::Text, "add & close"},   {Kind::Separator, "\u00B7"},
+            {Kind::Badge, "\u2191\u2193"}, {Kind::Text, "navigate"}};
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ FilterEditorView filter_editor_view(const FilterEditorInputs& inputs) {
                 ascii_lower(chip_kind_name(chip_kind(inputs.chips[*inputs.editing_chip])));
         }
     } else {
-        view.hints = adding_hints();
+        view.hints = adding_hints(inputs.names);
         view.shows_clear_filters = !inputs.chips.empty();
     }
     view.list_height = suggestion_list_height(inputs.suggestion_count);
@@ -59,10 +59,11 @@ FilterEditorView filter_editor_view(const FilterEditorInputs& inputs) {
 }
 
 double suggestion_list_height(std::size_t count) {
+    constexpr double cap = 380;
     if (count == 0) return 96;
     // Past the cap the product no longer matters; this also keeps it from overflowing.
-    if (count > 6) return 380;
-    return std::min(62.0 * static_cast<double>(count) + 20.0, 380.0);
+    if (count > static_cast<std::size_t>(cap) / SUGGESTION_ROW_HEIGHT) return cap;
+    return std::min(SUGGESTION_ROW_HEIGHT * static_cast<double>(count) + 20.0, cap);
 }
 
 std::string suggestion_count_text(std::uint64_t count) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/platform_names.hpp"
 #include "view/filter_chip.hpp"
 #include "view/filter_suggestions.hpp"
 #include "view/palette_slot.hpp"
@@ -21,8 +22,9 @@ namespace vornix {
 struct FilterEditorInputs {
     std::span<const FilterChip> chips{};
     std::optional<std::size_t> editing_chip{};
-    std::size_t suggestion_count = 0;  // Vornix.suggestions as this frame rebuilt them
-    bool has_items = false;            // Vornix.items not empty
+    std::size_t suggestion_count = 0;      // Vornix.suggestions as this frame rebuilt them
+    bool has_items = false;                // Vornix.items not empty
+    PlatformNames names = PLATFORM_NAMES;  // the command key of "add & close"
 };
 
 struct FilterEditorView {

@@ -51,7 +51,7 @@ HeaderBarView header_bar_view(const HeaderBarInputs& inputs) {
         view.hint_text = "Clear";
     } else {
         view.hint = SearchHint::CommandF;
-        view.hint_text = std::string(COMMAND_KEY) + " F";
+        view.hint_text = shortcut_text(inputs.names, "F");
     }
     return view;
 }

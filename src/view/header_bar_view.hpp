@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/platform_names.hpp"
 #include "view/filter_chip.hpp"
 #include "view/list_rows.hpp"
 #include "view/palette_slot.hpp"
@@ -28,6 +29,7 @@ struct HeaderBarInputs {
     bool has_items = false;                // Vornix.items not empty
     std::span<const ListRow> list_rows{};  // this frame's rows: only their headers are read
     bool settings_open = false;
+    PlatformNames names = PLATFORM_NAMES;  // the command key of the find badge
 };
 
 // The typed-text area of the search field, the first case that applies.
@@ -41,7 +43,7 @@ enum class SearchTextMode : std::uint8_t {
 enum class SearchHint : std::uint8_t {
     EscBadge,      // key_badge "Esc" in search mode
     ClearFilters,  // text_button "clear-filters" "Clear" with chips
-    CommandF,      // key_badge "⌘ F"
+    CommandF,      // key_badge of the command key with F: "⌘ F", "Ctrl+F"
 };
 
 struct HeaderBarView {
@@ -69,7 +71,7 @@ struct HeaderBarView {
     // "Scanning · {} folders" (grouped digits), "{} · {}" of the listed items, or empty.
     std::string status{};
     SearchHint hint = SearchHint::CommandF;
-    std::string hint_text{};  // "Esc", "Clear" or "⌘ F"
+    std::string hint_text{};  // "Esc", "Clear" or the command key with F
 };
 
 // The view refers to `inputs.query`.

@@ -47,8 +47,9 @@ std::vector<std::string> settings_path_lines(const std::optional<Path>& home,
     return lines;
 }
 
-std::string nothing_kept_text() {
-    return "Nothing protected yet. Pick an item in the list and press ⌘ K to keep its project.";
+std::string nothing_kept_text(const PlatformNames& names) {
+    return "Nothing protected yet. Pick an item in the list and press " +
+           shortcut_text(names, "K") + " to keep its project.";
 }
 
 bool preview_failed(const std::optional<std::string>& busy,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/path.hpp"
+#include "platform/platform_names.hpp"
 #include "scanner/scan_item.hpp"
 #include "store/settings.hpp"
 
@@ -36,8 +37,8 @@ std::string look_in_text(const Settings& settings);
 std::vector<std::string> settings_path_lines(const std::optional<Path>& home,
                                              std::span<const Path> paths);
 
-// What the Never clean list says while it is empty.
-std::string nothing_kept_text();
+// What the Never clean list says while it is empty, naming the keep shortcut.
+std::string nothing_kept_text(const PlatformNames& names);
 
 // The preview row's description: the running job's label; why the last preview could not run
 // (`preview_error`, shown as a failure, never as an empty result); "Nothing is removed by a

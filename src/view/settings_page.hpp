@@ -69,7 +69,7 @@ struct SettingsPage {
     std::vector<ChoiceView> auto_clean_targets;
     std::string look_in;
     std::vector<std::string> folders;  // shown with "~"
-    std::vector<std::string> kept;     // shown with "~"; empty shows nothing_kept_text()
+    std::vector<std::string> kept;     // shown with "~"; empty shows nothing_kept_text(names)
     std::string preview_text;
     bool preview_failed = false;  // the text says why the preview could not run
     bool auto_clean_buttons_enabled = false;

@@ -52,14 +52,11 @@ ButtonLook clear_button_look(bool enabled, bool permanent);
 struct HintPart {
     enum class Kind : std::uint8_t { Text, Badge, Separator };
     Kind kind = Kind::Text;
-    std::string_view text{};
+    std::string text{};
     friend bool operator==(const HintPart&, const HintPart&) = default;
 };
 
 // "name-index", the id of an element that repeats.
 std::string element_id(std::string_view name, std::size_t index);
-
-// The command key as the badges name it.
-inline constexpr std::string_view COMMAND_KEY = "\u2318";
 
 }  // namespace vornix

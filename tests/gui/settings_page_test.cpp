@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +26,8 @@
 #include "store/settings.hpp"
 #include "support/scoped_env.hpp"
 #include "update/loopback_server.hpp"
+#include "view/settings_options.hpp"
+#include "view/settings_texts.hpp"
 
 QT_BEGIN_NAMESPACE
 // Readable failures for Qt texts.
@@ -204,6 +207,82 @@ TEST(SettingsPage, FrameIsOneScrollingColumnAtMost720Wide) {
     settle();
     const qreal x = column->mapToScene(QPointF(0, 0)).x();
     EXPECT_EQ(x, std::round(x));
+}
+
+namespace {
+
+// Each text item under `item`, with whether it is shown.
+void collect_texts(QQuickItem* item, std::vector<std::pair<QString, bool>>& texts) {
+    if (item->inherits("QQuickText")) {
+        texts.emplace_back(item->property("text").toString(), item->isVisible());
+    }
+    for (QQuickItem* child : item->childItems()) collect_texts(child, texts);
+}
+
+}  // namespace
+
+// Every fixed text of the page reaches it, captions in capitals, and nothing shown is blank (a
+// text QML could not find would be).
+TEST(SettingsPage, EveryFixedTextIsOnThePage) {
+    reset_app_folder();
+    write_settings_json(rules_json(gui_home()));  // one folder line, with its "Remove"
+    OpenWindow window;
+    open_settings(window);
+    QQuickItem* column = window.find(QStringLiteral("settings-column"));
+    ASSERT_NE(column, nullptr);
+    std::vector<std::pair<QString, bool>> texts;
+    collect_texts(column, texts);
+    const auto shown = [&](std::string_view text) {
+        const QString wanted = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const auto& t) { return t.second && t.first == wanted; });
+    };
+    for (const auto& [text, visible] : texts) {
+        if (visible) {
+            EXPECT_FALSE(text.isEmpty());
+        }
+    }
+
+    const SettingsTexts& t = SETTINGS_TEXTS;
+    for (const std::string_view text : {t.title,
+                                        t.appearance,
+                                        t.theme,
+                                        t.theme_description,
+                                        t.drives,
+                                        t.scan_one_folder,
+                                        t.scan_one_folder_description,
+                                        t.choose_folder,
+                                        t.clearing,
+                                        t.send_cleared_to,
+                                        t.send_cleared_to_description,
+                                        t.auto_clean,
+                                        t.clean_automatically,
+                                        t.unused_for,
+                                        t.unused_for_description,
+                                        t.send_to,
+                                        t.send_to_description,
+                                        t.look_in,
+                                        t.add_folder,
+                                        t.remove,
+                                        t.rules_match,
+                                        t.preview,
+                                        t.run_now,
+                                        t.about,
+                                        t.updates,
+                                        t.check_automatically,
+                                        t.check_automatically_description}) {
+        EXPECT_TRUE(shown(text)) << text;
+    }
+    for (const std::string_view caption :
+         {t.rules, t.where, t.never_clean, t.preview_caption, t.background, t.history}) {
+        EXPECT_TRUE(shown(caption_text(caption))) << caption;
+    }
+    // With nothing kept, the hint names this platform's keep shortcut.
+#ifndef __APPLE__
+    EXPECT_TRUE(
+        shown("Nothing protected yet. Pick an item in the list and press Ctrl+K to keep "
+              "its project."));
+#endif
 }
 
 TEST(SettingsPage, AppearanceOptionsSaveTheModeAndFollowTheEffectiveTheme) {

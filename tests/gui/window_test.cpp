@@ -201,6 +201,50 @@ TEST_F(ScannedWindow, KeysReachTheControllerByTheirNames) {
     EXPECT_EQ(window->find("filter-editor"), nullptr);
 }
 
+// On this platform the command key is Control: the hints name it as one badge, the way the
+// desktop writes shortcuts, and the reveal action names the desktop's file manager.
+TEST_F(ScannedWindow, KeyHintsNameTheControlKeyAndTheFileManager) {
+#ifdef __APPLE__
+    GTEST_SKIP() << "the macOS names are checked in tests/view";
+#endif
+    EXPECT_EQ(window->bridge().header()->hint_text(), QStringLiteral("Ctrl+F"));
+    const DetailArea& detail = *window->bridge().detail();
+    ASSERT_TRUE(detail.has_item());
+    EXPECT_EQ(QVariant(detail.keep_keys()).toStringList(), QStringList{QStringLiteral("Ctrl+K")});
+    EXPECT_EQ(QVariant(detail.reveal_keys()).toStringList(), QStringList{QStringLiteral("Ctrl+R")});
+    EXPECT_EQ(detail.reveal_label(), QStringLiteral("Reveal in Files"));
+
+    window->press_key(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(window->view().search_mode);
+    QStringList badges;
+    for (const QVariant& part : window->bridge().editor()->hints()) {
+        const QVariantMap map = part.toMap();
+        if (map.value(QStringLiteral("kind")).toInt() == 1) {
+            badges.push_back(map.value(QStringLiteral("text")).toString());
+        }
+    }
+    EXPECT_EQ(badges, (QStringList{QStringLiteral("\u21B5"), QStringLiteral("Ctrl+\u21B5"),
+                                   QStringLiteral("\u2191\u2193")}));
+}
+
+// In the narrowest window the placeholder is cut short, so the status and the whole hint badge
+// still fit in the search field, side by side.
+TEST_F(ScannedWindow, AtTheMinimumWidthThePlaceholderGivesWayToStatusAndHint) {
+    window->window().resize(960, 580);
+    settle();
+    QQuickItem* field = window->find("search");
+    QQuickItem* status = window->find("search-status");
+    QQuickItem* hint = window->find("search-hint");
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(hint, nullptr);
+    ASSERT_FALSE(status->property("text").toString().isEmpty());
+    const auto left = [&](QQuickItem* item) { return item->mapToItem(field, QPointF(0, 0)).x(); };
+    const auto right = [&](QQuickItem* item) { return left(item) + item->width(); };
+    EXPECT_LE(right(hint), field->width() - 12);
+    EXPECT_LE(right(status), left(hint));
+}
+
 TEST_F(ScannedWindow, QuitIsBoundToControlQAndMetaQInEveryMode) {
     QSignalSpy quits(&window->bridge(), &Bridge::quitRequested);
     QTest::keyClick(&window->window(), Qt::Key_Q, Qt::ControlModifier);

@@ -37,8 +37,8 @@ TEST(DetailPane, ASuggestedFindInTheHomeFolder) {
     items[0].item.note = "idle for 45 days";
     items[0].checked = true;
     const std::vector<Drive> drives = {drive("/", "Macintosh HD")};
-    const DetailPaneView view =
-        detail_pane_view({.items = items, .cursor = 0, .drives = drives, .home = "/Users/ann"});
+    const DetailPaneView view = detail_pane_view(
+        {.items = items, .cursor = 0, .drives = drives, .home = "/Users/ann", .names = MAC_NAMES});
     ASSERT_TRUE(view.has_item);
     EXPECT_EQ(view.index, 0u);
     EXPECT_EQ(view.path, "/Users/ann/code/app/node_modules");
@@ -59,16 +59,27 @@ TEST(DetailPane, ASuggestedFindInTheHomeFolder) {
 
     EXPECT_EQ(view.select.id, "a-sel");
     EXPECT_EQ(view.select.label, "Deselect");
-    ASSERT_EQ(view.select.keys.size(), 1u);
-    EXPECT_EQ(view.select.keys[0], "Space");
+    EXPECT_EQ(view.select.keys, std::vector<std::string>{"Space"});
     EXPECT_EQ(view.keep.id, "a-keep");
     EXPECT_EQ(view.keep.label, "Keep this project");
-    ASSERT_EQ(view.keep.keys.size(), 2u);
-    EXPECT_EQ(view.keep.keys[0], "\u2318");
-    EXPECT_EQ(view.keep.keys[1], "K");
+    EXPECT_EQ(view.keep.keys, (std::vector<std::string>{"\u2318", "K"}));
     EXPECT_EQ(view.reveal.id, "a-reveal");
     EXPECT_EQ(view.reveal.label, "Reveal in Finder");
-    EXPECT_EQ(view.reveal.keys[1], "R");
+    EXPECT_EQ(view.reveal.keys, (std::vector<std::string>{"\u2318", "R"}));
+}
+
+// Elsewhere each shortcut is one badge as the platform writes it, and the reveal action names
+// the platform's file manager; the Space key and the other texts stay.
+TEST(DetailPane, ActionsNameThePlatformsKeysAndFileManager) {
+    const auto items = view_items({{.path = "/home/ann/code/app/node_modules"}});
+    const DetailPaneView view =
+        detail_pane_view({.items = items, .cursor = 0, .names = LINUX_NAMES});
+    EXPECT_EQ(view.select.label, "Select");
+    EXPECT_EQ(view.select.keys, std::vector<std::string>{"Space"});
+    EXPECT_EQ(view.keep.label, "Keep this project");
+    EXPECT_EQ(view.keep.keys, std::vector<std::string>{"Ctrl+K"});
+    EXPECT_EQ(view.reveal.label, "Reveal in Files");
+    EXPECT_EQ(view.reveal.keys, std::vector<std::string>{"Ctrl+R"});
 }
 
 TEST(DetailPane, VerdictLastChangeAndLabelsFollowTheItem) {

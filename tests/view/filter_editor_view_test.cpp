@@ -26,7 +26,8 @@ TEST(SuggestionCountText, NoMatchesOneItemOrMany) {
 
 TEST(FilterEditor, AddingHintsAndClearFiltersOnlyWithChips) {
     using Kind = HintPart::Kind;
-    const FilterEditorView bare = filter_editor_view({.suggestion_count = 3, .has_items = true});
+    const FilterEditorView bare =
+        filter_editor_view({.suggestion_count = 3, .has_items = true, .names = MAC_NAMES});
     EXPECT_FALSE(bare.editing);
     EXPECT_FALSE(bare.shows_clear_filters);
     EXPECT_EQ(bare.list_height, 206);
@@ -36,6 +37,10 @@ TEST(FilterEditor, AddingHintsAndClearFiltersOnlyWithChips) {
         {Kind::Badge, "\u2318 \u21B5"}, {Kind::Text, "add & close"}, {Kind::Separator, "\u00B7"},
         {Kind::Badge, "\u2191\u2193"},  {Kind::Text, "navigate"}};
     EXPECT_EQ(bare.hints, adding);
+    // Elsewhere the command key reads as the platform writes it, in the same one badge.
+    std::vector<HintPart> linux_adding = adding;
+    linux_adding[3].text = "Ctrl+\u21B5";
+    EXPECT_EQ(filter_editor_view({.names = LINUX_NAMES}).hints, linux_adding);
 
     const std::vector<FilterChip> chips = {ByText{"x"}};
     EXPECT_TRUE(filter_editor_view({.chips = chips, .suggestion_count = 1}).shows_clear_filters);

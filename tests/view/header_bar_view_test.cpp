@@ -10,12 +10,13 @@ namespace {
 using testing::view_items;
 
 TEST(HeaderBar, AtRestShowsThePlaceholderAndTheCommandFBadge) {
-    const HeaderBarView view = header_bar_view({});
+    const HeaderBarView view = header_bar_view({.names = MAC_NAMES});
     EXPECT_EQ(view.text_mode, SearchTextMode::Placeholder);
     EXPECT_EQ(view.text, "Search or filter by language, project, age, size");
     EXPECT_EQ(view.status, "");
     EXPECT_EQ(view.hint, SearchHint::CommandF);
     EXPECT_EQ(view.hint_text, "\u2318 F");
+    EXPECT_EQ(header_bar_view({.names = LINUX_NAMES}).hint_text, "Ctrl+F");
     EXPECT_EQ(view.search_border, PaletteSlot::Border);
     EXPECT_EQ(view.button_id, "scan");
     EXPECT_EQ(view.button_label, "Scan");

@@ -10,6 +10,7 @@
 #include "view/settings_history.hpp"
 #include "view/settings_options.hpp"
 #include "view/settings_page.hpp"
+#include "view/settings_texts.hpp"
 #include "view_fixtures.hpp"
 
 namespace vornix {
@@ -166,8 +167,11 @@ TEST(SettingsAutoClean, WhereAndNeverCleanTexts) {
               (std::vector<std::string>{"~/code", "/data"}));
     EXPECT_EQ(settings_path_lines(std::nullopt, settings.folders),
               (std::vector<std::string>{"/h/code", "/data"}));
-    EXPECT_EQ(nothing_kept_text(),
+    EXPECT_EQ(nothing_kept_text(MAC_NAMES),
               "Nothing protected yet. Pick an item in the list and press ⌘ K to keep its project.");
+    EXPECT_EQ(
+        nothing_kept_text(LINUX_NAMES),
+        "Nothing protected yet. Pick an item in the list and press Ctrl+K to keep its project.");
 }
 
 TEST(SettingsHistory, DatesAreUtcWithTheSecondsCut) {
@@ -250,6 +254,49 @@ TEST(SettingsAbout, VersionAndLinks) {
     EXPECT_EQ(links[2].id, "about-privacy");
     EXPECT_EQ(links[2].label, "Privacy");
     EXPECT_EQ(links[2].address, PRIVACY_URL);
+}
+
+TEST(SettingsTexts, TheFixedTextsOfThePageTopToBottom) {
+    const SettingsTexts& t = SETTINGS_TEXTS;
+    const struct {
+        std::string_view shown;
+        std::string_view designed;
+    } cases[] = {
+        {t.title, "Settings"},
+        {t.appearance, "Appearance"},
+        {t.theme, "Theme"},
+        {t.theme_description, "Catppuccin Latte and Mocha"},
+        {t.drives, "Drives"},
+        {t.scan_one_folder, "Scan one folder"},
+        {t.scan_one_folder_description, "Instead of whole drives"},
+        {t.choose_folder, "Choose folder…"},
+        {t.clearing, "Clearing"},
+        {t.send_cleared_to, "Send cleared items to"},
+        {t.send_cleared_to_description, "Applies to the Clear button"},
+        {t.auto_clean, "Auto-clean"},
+        {t.clean_automatically, "Clean automatically"},
+        {t.rules, "Rules"},
+        {t.unused_for, "Clear items unused for"},
+        {t.unused_for_description, "Counted from the last change to the project itself"},
+        {t.send_to, "Send to"},
+        {t.send_to_description, "Folders marked “check before clearing” are never auto-cleared"},
+        {t.where, "Where"},
+        {t.look_in, "Look in"},
+        {t.add_folder, "Add folder…"},
+        {t.remove, "Remove"},
+        {t.never_clean, "Never clean"},
+        {t.preview_caption, "Preview"},
+        {t.rules_match, "What your rules match right now"},
+        {t.preview, "Preview"},
+        {t.run_now, "Run now"},
+        {t.background, "How it runs in the background"},
+        {t.history, "History"},
+        {t.about, "About"},
+        {t.updates, "Updates"},
+        {t.check_automatically, "Check automatically"},
+        {t.check_automatically_description, "Look for a new version when Vornix opens."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.shown, c.designed);
 }
 
 TEST(SettingsPageView, GathersEveryRowWithItsIdAndState) {

@@ -24,8 +24,9 @@ Rectangle {
 
     Item {
         anchors.fill: parent
-        anchors.leftMargin: 24 + 190 + 24
-        anchors.rightMargin: 24 + 190 + 24
+        // The header's padding, side area and gap: the panel lines up with the search field.
+        anchors.leftMargin: 2 * Metrics.headerMargin + Metrics.headerSideWidth
+        anchors.rightMargin: 2 * Metrics.headerMargin + Metrics.headerSideWidth
 
         // The panel's drop shadow, two soft layers. Only the shadows are wanted, so the shapes
         // are drawn far to the left and their shadows thrown back under the panel.
@@ -65,7 +66,7 @@ Rectangle {
             objectName: "filter-panel"
             y: 6
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(parent.width, 760)
+            width: Math.min(parent.width, Metrics.searchFieldMaxWidth)
             height: column.implicitHeight + 2
             radius: 12
             color: App.theme.panel

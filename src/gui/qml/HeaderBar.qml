@@ -31,16 +31,16 @@ Item {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
+        anchors.leftMargin: Metrics.headerMargin
+        anchors.rightMargin: Metrics.headerMargin
         anchors.topMargin: 14
-        spacing: 24
+        spacing: Metrics.headerMargin
 
         // Mark area.
         RowLayout {
-            Layout.preferredWidth: 190
-            Layout.minimumWidth: 190
-            Layout.maximumWidth: 190
+            Layout.preferredWidth: Metrics.headerSideWidth
+            Layout.minimumWidth: Metrics.headerSideWidth
+            Layout.maximumWidth: Metrics.headerSideWidth
             spacing: 8
             Item {
                 Layout.preferredWidth: 64 - 8
@@ -70,16 +70,15 @@ Item {
             SearchField {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width, 760)
-                height: 46
+                width: Math.min(parent.width, Metrics.searchFieldMaxWidth)
             }
         }
         // Action area: a fixed width, the link and the button at its right edge. A plain row
         // places them by their real widths; the layout kept the link's first, empty width.
         Item {
-            Layout.preferredWidth: 190
-            Layout.minimumWidth: 190
-            Layout.maximumWidth: 190
+            Layout.preferredWidth: Metrics.headerSideWidth
+            Layout.minimumWidth: Metrics.headerSideWidth
+            Layout.maximumWidth: Metrics.headerSideWidth
             Layout.fillHeight: true
             Row {
                 anchors.right: parent.right

@@ -4,15 +4,11 @@ import QtQuick.Layouts
 import Vornix
 
 // The main window. It draws its own title bar: the header is the top of the window, with the
-// window buttons at (18, 22), and the edges resize it.
+// window buttons at (18, 22), and the edges resize it. Its title, size and minimum size are
+// the shell's, set before it is shown.
 Window {
     id: window
     objectName: "window"
-    width: 1200
-    height: 800
-    minimumWidth: 960
-    minimumHeight: 580
-    title: "Vornix"
     flags: Qt.Window | Qt.FramelessWindowHint
     color: App.theme.background
     visible: false
@@ -57,7 +53,6 @@ Window {
 
             HeaderBar {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 76
                 window: window
             }
             Banners {
@@ -89,7 +84,6 @@ Window {
             }
             SelectionFooter {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 56
                 visible: App.body.footerShown
                 enabled: !App.body.editorShown
             }
@@ -98,7 +92,7 @@ Window {
         FilterEditor {
             id: editor
             anchors.fill: parent
-            anchors.topMargin: 66
+            anchors.topMargin: Metrics.filterEditorTop
             visible: App.body.editorShown
             enabled: !App.alert.shown
         }

@@ -63,16 +63,25 @@ Rectangle {
             }
         }
         Row {
+            id: placeholder
             visible: field.header.textMode === HeaderArea.Placeholder
+            // In a narrow window the placeholder gives way, so the status and the hint stay whole.
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
+            Layout.preferredWidth: placeholderCaret.width + placeholderText.implicitWidth
             Caret {
+                id: placeholderCaret
                 anchors.verticalCenter: parent.verticalCenter
             }
             UiText {
+                id: placeholderText
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, Math.max(0, placeholder.width - x))
                 leftPadding: 6
                 text: field.header.placeholderText
                 size: 15
                 color: App.theme.textFaint
+                elide: Text.ElideRight
             }
         }
         Item {
@@ -85,6 +94,7 @@ Rectangle {
             color: App.theme.textFaint
         }
         KeyBadge {
+            objectName: "search-hint"
             visible: field.header.hint !== HeaderArea.ClearButton
             text: field.header.hintText
         }

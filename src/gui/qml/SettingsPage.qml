@@ -15,6 +15,7 @@ Item {
         anchors.fill: parent
 
         readonly property var s: App.settings
+        readonly property var t: App.settings.texts
 
         contentWidth: width
         contentHeight: centre.height
@@ -42,15 +43,15 @@ Item {
 
                 SerifHeading {
                     width: column.width
-                    text: "Settings"
+                    text: page.t.title
                     size: 34
                 }
 
                 // Appearance
-                SettingsSectionHeading { title: "Appearance" }
+                SettingsSectionHeading { title: page.t.appearance }
                 SettingsRow {
-                    label: "Theme"
-                    description: "Catppuccin Latte and Mocha"
+                    label: page.t.theme
+                    description: page.t.themeDescription
                     Repeater {
                         model: page.s.themeOptions
                         SettingsChoice {
@@ -65,7 +66,7 @@ Item {
                 }
 
                 // Drives
-                SettingsSectionHeading { title: "Drives" }
+                SettingsSectionHeading { title: page.t.drives }
                 Repeater {
                     model: page.s.drives
                     SettingsRow {
@@ -81,12 +82,12 @@ Item {
                     }
                 }
                 SettingsRow {
-                    label: "Scan one folder"
-                    description: "Instead of whole drives"
+                    label: page.t.scanOneFolder
+                    description: page.t.scanOneFolderDescription
                     PushButton {
                         width: Math.ceil(implicitWidth)  // whole pixels: a sharp frame
                         objectName: "folder"
-                        label: "Choose folder…"
+                        label: page.t.chooseFolder
                         primary: false
                         active: page.s.chooseFolderEnabled
                         onActivated: page.s.chooseFolder()
@@ -94,10 +95,10 @@ Item {
                 }
 
                 // Clearing
-                SettingsSectionHeading { title: "Clearing" }
+                SettingsSectionHeading { title: page.t.clearing }
                 SettingsRow {
-                    label: "Send cleared items to"
-                    description: "Applies to the Clear button"
+                    label: page.t.sendClearedTo
+                    description: page.t.sendClearedToDescription
                     Repeater {
                         model: page.s.manualTargets
                         SettingsChoice {
@@ -113,7 +114,7 @@ Item {
                 }
 
                 // Auto-clean
-                SettingsSectionHeading { title: "Auto-clean" }
+                SettingsSectionHeading { title: page.t.autoClean }
                 Item {
                     width: column.width
                     height: 12 + card.height
@@ -154,7 +155,7 @@ Item {
                                 UiText {
                                     id: cardTitle
                                     Layout.fillWidth: true
-                                    text: "Clean automatically"
+                                    text: page.t.cleanAutomatically
                                     size: 15
                                     font.weight: 500
                                     color: App.theme.text
@@ -183,10 +184,10 @@ Item {
                     }
                 }
 
-                SettingsCaption { title: "Rules" }
+                SettingsCaption { title: page.t.rules }
                 SettingsRow {
-                    label: "Clear items unused for"
-                    description: "Counted from the last change to the project itself"
+                    label: page.t.unusedFor
+                    description: page.t.unusedForDescription
                     Repeater {
                         model: page.s.dayOptions
                         SettingsChoice {
@@ -214,8 +215,8 @@ Item {
                     }
                 }
                 SettingsRow {
-                    label: "Send to"
-                    description: "Folders marked “check before clearing” are never auto-cleared"
+                    label: page.t.sendTo
+                    description: page.t.sendToDescription
                     Repeater {
                         model: page.s.autoCleanTargets
                         SettingsChoice {
@@ -230,14 +231,14 @@ Item {
                     }
                 }
 
-                SettingsCaption { title: "Where" }
+                SettingsCaption { title: page.t.where }
                 SettingsRow {
-                    label: "Look in"
+                    label: page.t.lookIn
                     description: page.s.lookIn
                     PushButton {
                         width: Math.ceil(implicitWidth)  // whole pixels: a sharp frame
                         objectName: "add-folder"
-                        label: "Add folder…"
+                        label: page.t.addFolder
                         primary: false
                         onActivated: page.s.addFolder()
                     }
@@ -253,7 +254,7 @@ Item {
                     }
                 }
 
-                SettingsCaption { title: "Never clean" }
+                SettingsCaption { title: page.t.neverClean }
                 UiText {
                     visible: page.s.kept.length === 0
                     width: column.width
@@ -275,9 +276,9 @@ Item {
                     }
                 }
 
-                SettingsCaption { title: "Preview" }
+                SettingsCaption { title: page.t.previewCaption }
                 SettingsRow {
-                    label: "What your rules match right now"
+                    label: page.t.rulesMatch
                     description: page.s.previewText
                     descriptionColor: page.s.previewFailed ? App.theme.red : App.theme.textFaint
                     Row {
@@ -285,7 +286,7 @@ Item {
                         PushButton {
                             width: Math.ceil(implicitWidth)  // whole pixels: a sharp frame
                             objectName: "preview"
-                            label: "Preview"
+                            label: page.t.preview
                             primary: false
                             active: page.s.autoCleanButtonsEnabled
                             onActivated: page.s.preview()
@@ -293,7 +294,7 @@ Item {
                         PushButton {
                             width: Math.ceil(implicitWidth)  // whole pixels: a sharp frame
                             objectName: "run-now"
-                            label: "Run now"
+                            label: page.t.runNow
                             primary: true
                             active: page.s.autoCleanButtonsEnabled
                             onActivated: page.s.runNow()
@@ -355,7 +356,7 @@ Item {
                     color: App.theme.textFaint
                 }
 
-                SettingsCaption { title: "How it runs in the background" }
+                SettingsCaption { title: page.t.background }
                 Column {
                     width: column.width
                     topPadding: 12
@@ -369,7 +370,7 @@ Item {
                     }
                 }
 
-                SettingsCaption { title: "History" }
+                SettingsCaption { title: page.t.history }
                 UiText {
                     visible: page.s.history.length === 0
                     width: column.width
@@ -410,7 +411,7 @@ Item {
                 }
 
                 // About
-                SettingsSectionHeading { title: "About" }
+                SettingsSectionHeading { title: page.t.about }
                 SettingsRow {
                     label: page.s.version
                     Repeater {
@@ -426,7 +427,7 @@ Item {
                     }
                 }
                 SettingsRow {
-                    label: "Updates"
+                    label: page.t.updates
                     description: page.s.updateDescription
                     PushButton {
                         width: Math.ceil(implicitWidth)  // whole pixels: a sharp frame
@@ -438,8 +439,8 @@ Item {
                     }
                 }
                 SettingsRow {
-                    label: "Check automatically"
-                    description: "Look for a new version when Vornix opens."
+                    label: page.t.checkAutomatically
+                    description: page.t.checkAutomaticallyDescription
                     SettingsSwitchBox {
                         objectName: "auto-update"
                         on: page.s.checkUpdates

@@ -28,7 +28,7 @@ Item {
         objectName: line.removeId
         anchors.right: parent.right
         anchors.verticalCenter: label.verticalCenter
-        text: "Remove"
+        text: App.settings.texts.remove
         // Which of the listed paths it removes.
         Accessible.description: line.path
         color: App.theme.textFaint

@@ -10,8 +10,6 @@ Rectangle {
 
     implicitWidth: 34
     implicitHeight: 20
-    width: 34
-    height: 20
     radius: height / 2
     color: on ? App.theme.text : App.theme.border
 

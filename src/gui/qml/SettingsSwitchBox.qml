@@ -21,10 +21,11 @@ Item {
     Accessible.onPressAction: press()
     Accessible.onToggleAction: press()
 
-    implicitWidth: 34
-    implicitHeight: 20
+    implicitWidth: track.implicitWidth
+    implicitHeight: track.implicitHeight
 
     SettingsSwitch {
+        id: track
         on: box.on
     }
 

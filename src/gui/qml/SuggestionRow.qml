@@ -18,7 +18,7 @@ Rectangle {
 
     objectName: "sug-" + index
     width: ListView.view ? ListView.view.width : 0
-    height: 62
+    height: Metrics.suggestionRowHeight
     radius: 10
     color: highlighted ? App.theme.highlight : (area.containsMouse ? App.theme.hover : "transparent")
 
