@@ -3,8 +3,8 @@
 #include <QQuickItem>
 #include <string>
 
-#include "gui/main_window.hpp"
 #include "gui_harness.hpp"
+#include "view/window_layout.hpp"
 
 namespace vornix::test {
 namespace {
@@ -59,9 +59,10 @@ TEST(DetailPane, KeepsItsActionsInReachAtTheSmallestWindow) {
         if (!c.folders.empty()) {
             EXPECT_EQ(window.view().items[0].item.path.size(), 4000u);
         }
-        window.window().resize(MIN_WINDOW_SIZE);
+        const QSize smallest(MIN_WINDOW_SIZE.width, MIN_WINDOW_SIZE.height);
+        window.window().resize(smallest);
         settle(std::chrono::milliseconds(100));
-        ASSERT_EQ(window.window().size(), MIN_WINDOW_SIZE);
+        ASSERT_EQ(window.window().size(), smallest);
 
         const QQuickItem* pane = window.find("detail");
         ASSERT_NE(pane, nullptr);

@@ -9,10 +9,10 @@
 
 #include "app/chip_commands.hpp"
 #include "app/main_view.hpp"
-#include "gui/main_window.hpp"
 #include "gui_harness.hpp"
 #include "settings_page_driver.hpp"
 #include "store/history.hpp"
+#include "view/window_layout.hpp"
 
 using namespace vornix;
 using namespace vornix::test;
@@ -123,7 +123,7 @@ void render(const QString& folder, const QString& theme) {
         make_node_project(crowded, "blog", 12, 1);
         OpenWindow window({crowded});
         window.wait_for_scan();
-        window.window().resize(MIN_WINDOW_SIZE);
+        window.window().resize(QSize(MIN_WINDOW_SIZE.width, MIN_WINDOW_SIZE.height));
         save(window, folder, theme + "-10-minimum-size");
     }
     {
