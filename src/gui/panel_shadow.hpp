@@ -1,0 +1,29 @@
+#pragma once
+// The filter editor panel's drop shadow: two soft layers under a rounded rectangle, drawn into
+// an image that reaches PANEL_SHADOW_REACH beyond the panel on every side. The layers are
+// those of a 2D canvas shadow (a rounded rectangle filled black, blurred by three passes of a
+// square box filter, tinted by the shadow colour), computed with running sums, so that a
+// new panel height costs a few milliseconds instead of a quarter of a second. QML asks for
+// it as "image://panel-shadow/{width}x{height}r{radius}"; images are cached by that address.
+// Any thread; pure.
+
+#include <QImage>
+#include <QQuickImageProvider>
+#include <QSize>
+
+namespace vornix {
+
+inline constexpr int PANEL_SHADOW_REACH = 40;
+inline constexpr char PANEL_SHADOW_PROVIDER[] = "panel-shadow";
+
+// The shadow of a panel of `panel` size and corner `radius`, in an image of `panel` grown by
+// the reach on every side; the panel's own area is not left clear. Empty for an empty panel.
+QImage panel_shadow_image(QSize panel, int radius);
+
+class PanelShadowProvider : public QQuickImageProvider {
+  public:
+    PanelShadowProvider();
+    QImage requestImage(const QString& id, QSize* size, const QSize& requested) override;
+};
+
+}  // namespace vornix
