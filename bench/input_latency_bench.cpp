@@ -97,6 +97,7 @@ class World {
         view().chips = base_chips();
         view().cursor = 3;
         request_redraw(view());
+        park_mouse();
         settle();
     }
     ~World() {
@@ -120,6 +121,10 @@ class World {
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(&window(), Qt::LeftButton, {}, centre.toPoint());
     }
+
+    // The pointer over the header's title, where no element shows a hover, so that no case
+    // times a hover change left by a click.
+    void park_mouse() { QTest::mouseMove(&window(), QPoint(150, 60)); }
 
     // The next frame: what the input queued runs, then the window is rendered.
     QImage frame() {
@@ -346,6 +351,7 @@ void run_case(benchmark::State& state, const Case& c) {
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
 
         if (w.settle() != drawn) ++stale;
+        w.park_mouse();
         if (fresh && !c.fresh_window) shared = std::move(fresh);
     }
     state.counters["stale"] = stale;

@@ -70,6 +70,8 @@ bool names_row(int index, std::size_t size) {
 SettingsArea::SettingsArea(Bridge& bridge) : BridgeArea(bridge) {}
 
 void SettingsArea::refresh(const Vornix& view, const Palette&) {
+    // Nothing of a closed page can be seen: it is brought up to date in the frame that opens it.
+    if (!view.settings_open) return;
     SettingsPage next = settings_page({.settings = view.settings,
                                        .dark = view.dark,
                                        .drives = view.drives,
