@@ -357,6 +357,22 @@ void run_case(benchmark::State& state, const Case& c) {
     state.counters["stale"] = stale;
 }
 
+// Start-up, for what creating the editor's content early costs: from making the window to its
+// first frame drawn (the intro; no finds yet).
+void window_start(benchmark::State& state) {
+    start_world();
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto window = std::make_unique<MainWindow>();
+        if (!window->open({})) std::abort();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window->window()->grabWindow());
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        window->window()->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 // The floor: one frame with nothing changed.
 void unchanged_frame(benchmark::State& state) {
     World w;
@@ -377,6 +393,12 @@ const bool registered = [] {
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("window_start", window_start)
+        ->Iterations(1)
+        ->Repetitions(REPETITIONS)
+        ->ReportAggregatesOnly(true)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("unchanged_frame", unchanged_frame)
         ->Iterations(1)
         ->Repetitions(REPETITIONS)
