@@ -29,7 +29,8 @@ Bridge::Bridge(QObject* parent)
       alert_(new AlertArea(*this)),
       settings_(new SettingsArea(*this)),
       results_(new ResultListModel(this)),
-      suggestions_(new SuggestionListModel(this)) {
+      suggestions_(new SuggestionListModel(this)),
+      chips_(new ChipListModel(this)) {
     areas_ = {theme_, header_, banners_, body_, detail_, footer_, editor_, settings_};
 }
 
@@ -94,6 +95,7 @@ void Bridge::frame_now() {
     for (BridgeArea* area : areas_) area->refresh(*view_, palette);
     results_->refresh(*view_, palette);
     suggestions_->refresh(*view_, palette);
+    chips_->refresh(*view_, palette);
     // Scrolls and focus go after the models, so a row asked for already exists in the list.
     for (const auto& [list, row] : std::exchange(scrolls_, {})) {
         const int which = list == ScrollList::Suggestions ? 0 : 1;

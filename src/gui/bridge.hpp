@@ -18,6 +18,7 @@
 #include "gui/alert_area.hpp"
 #include "gui/banner_area.hpp"
 #include "gui/body_area.hpp"
+#include "gui/chip_list_model.hpp"
 #include "gui/detail_area.hpp"
 #include "gui/editor_area.hpp"
 #include "gui/footer_area.hpp"
@@ -48,6 +49,7 @@ class Bridge : public QObject {
     Q_PROPERTY(SettingsArea* settings READ settings CONSTANT)
     Q_PROPERTY(ResultListModel* results READ results CONSTANT)
     Q_PROPERTY(SuggestionListModel* suggestions READ suggestions CONSTANT)
+    Q_PROPERTY(ChipListModel* chips READ chips CONSTANT)
 
   public:
     // Not default-constructible, so QML takes the instance from create().
@@ -87,6 +89,7 @@ class Bridge : public QObject {
     SettingsArea* settings() { return settings_; }
     ResultListModel* results() { return results_; }
     SuggestionListModel* suggestions() { return suggestions_; }
+    ChipListModel* chips() { return chips_; }
 
     // A key press on the main view; true when the view handled it.
     Q_INVOKABLE bool keyDown(int key, int modifiers, const QString& text);
@@ -121,6 +124,7 @@ class Bridge : public QObject {
     SettingsArea* settings_;
     ResultListModel* results_;
     SuggestionListModel* suggestions_;
+    ChipListModel* chips_;
     std::vector<BridgeArea*> areas_;
 };
 

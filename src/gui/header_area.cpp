@@ -1,7 +1,5 @@
 #include "gui/header_area.hpp"
 
-#include <QVariantMap>
-
 #include "app/chip_commands.hpp"
 #include "app/scan_control.hpp"
 #include "app/settings_commands.hpp"
@@ -55,17 +53,6 @@ void HeaderArea::refresh(const Vornix& view, const Palette& palette) {
     next.button_primary = shown.button_primary;
     next.button_enabled = shown.button_enabled;
     if (shown.text_mode != SearchTextMode::Typed) next.placeholder_text = qtext(shown.text);
-    for (std::size_t i = 0; i < view.chips.size(); ++i) {
-        const ChipView chip = filter_chip_view(view.chips, view.editing_chip, view.query, i);
-        QVariantMap entry;
-        entry.insert(QStringLiteral("value"), qtext(chip.value));
-        entry.insert(QStringLiteral("kind"), qtext(chip.kind_name));
-        entry.insert(QStringLiteral("typed"), chip.shows_typed);
-        entry.insert(QStringLiteral("selected"), chip.value_selected);
-        entry.insert(QStringLiteral("removeMark"), qtext(chip.remove_mark));
-        entry.insert(QStringLiteral("border"), slot_colour(palette, chip.border));
-        next.chips.push_back(entry);
-    }
     if (replace(fields_, std::move(next))) Q_EMIT changed();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// The header bar: the search field with its chips, typed text and status, the settings link
-// and the Scan or Stop button, with their handlers. Owned by the bridge; main thread only.
+// The header bar: the search field with its typed text and status (its chips are the chip
+// list model), the settings link and the Scan or Stop button, with their handlers. Owned by
+// the bridge; main thread only.
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QString>
-#include <QVariantList>
 
 #include "gui/bridge_area.hpp"
 
@@ -31,7 +31,6 @@ class HeaderArea : public BridgeArea {
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(int hint READ hint NOTIFY changed)
     Q_PROPERTY(QString hintText READ hint_text NOTIFY changed)
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
     Q_PROPERTY(QColor settingsColour READ settings_colour NOTIFY changed)
     Q_PROPERTY(QColor searchBorder READ search_border NOTIFY changed)
 
@@ -62,7 +61,6 @@ class HeaderArea : public BridgeArea {
     QString status() const { return fields_.status; }
     int hint() const { return fields_.hint; }
     QString hint_text() const { return fields_.hint_text; }
-    QVariantList chips() const { return fields_.chips; }
     QColor settings_colour() const { return fields_.settings_colour; }
     QColor search_border() const { return fields_.search_border; }
 
@@ -86,7 +84,6 @@ class HeaderArea : public BridgeArea {
         QString status;
         int hint = FindBadge;
         QString hint_text;
-        QVariantList chips;
         QString button_id;
         QString button_label;
         bool button_primary = true;

@@ -7,6 +7,7 @@
 #include "app/main_view.hpp"
 #include "gui/appearance_watch.hpp"
 #include "gui/bridge.hpp"
+#include "gui/panel_shadow.hpp"
 #include "gui/qt_shell.hpp"
 #include "gui/qt_text.hpp"
 #include "view/window_layout.hpp"
@@ -36,6 +37,8 @@ MainWindow::~MainWindow() {
 
 Status MainWindow::open(const std::vector<Path>& folders) {
     engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The engine owns its providers.
+    engine_.addImageProvider(QLatin1String(PANEL_SHADOW_PROVIDER), new PanelShadowProvider);
     engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Vornix/qml/Main.qml")));
     if (engine_.rootObjects().isEmpty())
         return Error{"The window's interface could not be loaded."};

@@ -109,6 +109,8 @@ QVariantMap text_map(const SettingsTexts& t) {
 SettingsArea::SettingsArea(Bridge& bridge) : BridgeArea(bridge), texts_(text_map(SETTINGS_TEXTS)) {}
 
 void SettingsArea::refresh(const Vornix& view, const Palette&) {
+    // Nothing of a closed page can be seen: it is brought up to date in the frame that opens it.
+    if (!view.settings_open) return;
     SettingsPage next = settings_page({.settings = view.settings,
                                        .dark = view.dark,
                                        .drives = view.drives,

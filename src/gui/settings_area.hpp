@@ -1,7 +1,8 @@
 #pragma once
 // The settings page: what it shows, as properties that each change only when their own part
 // of the page changes (so the page's lists, and the scroll offset with them, survive every
-// other frame), and the page's handlers. Owned by the bridge; main thread only.
+// other frame) and never while the page is closed, and the page's handlers. Owned by the
+// bridge; main thread only.
 
 #include <QtQml/qqmlregistration.h>
 #include <QString>

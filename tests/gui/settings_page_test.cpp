@@ -597,6 +597,28 @@ TEST(SettingsPage, AFrameAnnouncesOnlyThePartsOfThePageThatChanged) {
     EXPECT_EQ(drives.count() + history.count() + preview.count(), 0);
 }
 
+TEST(SettingsPage, AClosedPageIsLeftAloneAndShowsWhatChangedTheMomentItOpens) {
+    reset_app_folder();
+    TempDir fixture;
+    write_settings_json(rules_json(fixture.path()));
+    OpenWindow window;
+    Vornix& view = window.view();
+    SettingsArea& page = area(window);
+    QSignalSpy days(&page, &SettingsArea::dayOptionsChanged);
+    QSignalSpy history(&page, &SettingsArea::historyChanged);
+
+    view.settings.days = 90;
+    view.history.push_back(vornix::Run{1766750400, true, 3, 912'261'120, 0, std::nullopt});
+    request_redraw(view);
+    settle();
+    EXPECT_EQ(days.count() + history.count(), 0);
+
+    open_settings(window);
+    EXPECT_TRUE(window.find(QStringLiteral("days-90"))->property("selected").toBool());
+    EXPECT_FALSE(window.find(QStringLiteral("days-30"))->property("selected").toBool());
+    EXPECT_NE(window.find(QStringLiteral("history-line-0")), nullptr);
+}
+
 TEST(SettingsPage, TheBackgroundRunSwitchGoesThroughLaunchctl) {
     reset_app_folder();
     const StandInLaunchctl launchctl;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -389,6 +390,41 @@ TEST(WindowScroll, TheCursorRowIsScrolledIntoViewAfterTheListUpdates) {
     }
     EXPECT_LE(built, static_cast<int>(std::ceil(lines->height() / 40)) + 4);
     EXPECT_LT(built, 31);
+}
+
+TEST(WindowChips, AChangeToOneChipLeavesTheOtherChipsDelegatesInPlace) {
+    reset_app_folder();
+    OpenWindow window;
+    Vornix& view = window.view();
+    view.chips = {ByLanguage{"Node.js"}, BySize{1'073'741'824}, ByLastUsed{30}};
+    request_redraw(view);
+    settle();
+    const QPointer<QQuickItem> first = window.find(QStringLiteral("chip-0"));
+    const QPointer<QQuickItem> second = window.find(QStringLiteral("chip-1"));
+    const QPointer<QQuickItem> third = window.find(QStringLiteral("chip-2"));
+    ASSERT_TRUE(first && second && third);
+    const auto value = [](QQuickItem* chip) {
+        return chip->property("chip").toMap().value(QStringLiteral("value")).toString();
+    };
+
+    // Editing the last chip and typing into it changes that chip only.
+    window.press_key(Qt::Key_F, Qt::ControlModifier);
+    window.press_key(Qt::Key_Left);
+    window.type(QStringLiteral("2gb"));
+    ASSERT_EQ(view.editing_chip, 2u);
+    EXPECT_EQ(window.find(QStringLiteral("chip-0")), first.data());
+    EXPECT_EQ(window.find(QStringLiteral("chip-1")), second.data());
+    EXPECT_EQ(window.find(QStringLiteral("chip-2")), third.data());
+    EXPECT_EQ(value(third), QStringLiteral("2gb"));
+    EXPECT_EQ(value(first), QStringLiteral("Node.js"));
+
+    // Removing the first chip moves the others up with their delegates.
+    window.click(QStringLiteral("chip-x-0"));
+    ASSERT_EQ(view.chips.size(), 2u);
+    EXPECT_TRUE(wait_until([&] { return first.isNull(); }, std::chrono::seconds(2)));
+    EXPECT_EQ(window.find(QStringLiteral("chip-0")), second.data());
+    EXPECT_EQ(window.find(QStringLiteral("chip-1")), third.data());
+    EXPECT_EQ(value(second), QStringLiteral("Over 1 GB"));
 }
 
 TEST(WindowTheme, TheSavedModeChoosesTheColoursWhateverTheDesktop) {

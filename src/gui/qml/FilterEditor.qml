@@ -28,37 +28,15 @@ Rectangle {
         anchors.leftMargin: 2 * Metrics.headerMargin + Metrics.headerSideWidth
         anchors.rightMargin: 2 * Metrics.headerMargin + Metrics.headerSideWidth
 
-        // The panel's drop shadow, two soft layers. Only the shadows are wanted, so the shapes
-        // are drawn far to the left and their shadows thrown back under the panel.
-        Canvas {
-            readonly property int reach: 40
-            readonly property int away: 10000
-            x: panel.x - reach
-            y: panel.y - reach
-            width: panel.width + 2 * reach
-            height: panel.height + 2 * reach
-            onWidthChanged: requestPaint()
-            onHeightChanged: requestPaint()
-            onPaint: {
-                const ctx = getContext("2d");
-                ctx.reset();
-                const layer = (spread, offsetY, blur) => {
-                    ctx.save();
-                    ctx.shadowColor = Qt.rgba(0, 0, 0, 0.1);
-                    ctx.shadowOffsetX = away;
-                    ctx.shadowOffsetY = offsetY;
-                    ctx.shadowBlur = blur;
-                    ctx.fillStyle = "black";
-                    ctx.beginPath();
-                    ctx.roundedRect(reach - spread - away, reach - spread,
-                                    panel.width + 2 * spread, panel.height + 2 * spread,
-                                    panel.radius, panel.radius);
-                    ctx.fill();
-                    ctx.restore();
-                };
-                layer(-3, 10, 15);
-                layer(-4, 4, 6);
-            }
+        // The panel's drop shadow, two soft layers, made once for each panel size.
+        Image {
+            x: panel.x - 40
+            y: panel.y - 40
+            source: panel.width > 0 && panel.height > 0
+                    ? "image://panel-shadow/%1x%2r%3".arg(Math.round(panel.width))
+                          .arg(Math.round(panel.height)).arg(panel.radius)
+                    : ""
+            asynchronous: false
         }
 
         Rectangle {

@@ -33,12 +33,13 @@ Rectangle {
             color: App.theme.textFaint
             Layout.rightMargin: 4
         }
+        // A model, so a change to one chip leaves the others' delegates alone.
         Repeater {
-            model: field.header.chips
+            model: App.chips
             FilterChipView {
-                required property var modelData
+                required property var look
                 required property int index
-                chip: modelData
+                chip: look
                 chipIndex: index
             }
         }

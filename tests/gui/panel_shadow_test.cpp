@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTest>
+#include <memory>
+
+#include "gui/panel_shadow.hpp"
+#include "gui_harness.hpp"
+
+namespace vornix::test {
+namespace {
+
+// The shadow as a 2D canvas paints it: the shapes drawn far to the left and only their
+// shadows thrown back under the panel. The made image must draw the same pixels.
+constexpr char CANVAS_SHADOW[] = R"(
+    Canvas {
+        readonly property int reach: 40
+        readonly property int away: 10000
+        property real panelWidth
+        property real panelHeight
+        property real radius: 12
+        width: panelWidth + 2 * reach
+        height: panelHeight + 2 * reach
+        onPaint: {
+            const ctx = getContext("2d");
+            ctx.reset();
+            const layer = (spread, offsetY, blur) => {
+                ctx.save();
+                ctx.shadowColor = Qt.rgba(0, 0, 0, 0.1);
+                ctx.shadowOffsetX = away;
+                ctx.shadowOffsetY = offsetY;
+                ctx.shadowBlur = blur;
+                ctx.fillStyle = "black";
+                ctx.beginPath();
+                ctx.roundedRect(reach - spread - away, reach - spread,
+                                panelWidth + 2 * spread, panelHeight + 2 * spread,
+                                radius, radius);
+                ctx.fill();
+                ctx.restore();
+            };
+            layer(-3, 10, 15);
+            layer(-4, 4, 6);
+        }
+    })";
+
+constexpr char MADE_SHADOW[] = R"(
+    Image {
+        property real panelWidth
+        property real panelHeight
+        property real radius: 12
+        source: panelWidth > 0 && panelHeight > 0
+            ? "image://panel-shadow/%1x%2r%3".arg(panelWidth).arg(panelHeight).arg(radius) : ""
+        asynchronous: false
+    })";
+
+// A window of the panel's background colour with one shadow item at (x, 30).
+class ShadowScene {
+  public:
+    ShadowScene(const char* item, qreal x) {
+        engine_.addImageProvider(QLatin1String(PANEL_SHADOW_PROVIDER), new PanelShadowProvider);
+        const QByteArray qml = QByteArray(R"(
+            import QtQuick
+            Window {
+                width: 900
+                height: 560
+                color: "#eff1f5"
+                property alias shadow: holder.children
+                Item { id: holder; x: )") +
+                               QByteArray::number(x) + "; y: 30\n" + item + "\n}\n}\n";
+        engine_.loadData(qml);
+        window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().value(0));
+        if (window_ == nullptr) throw std::runtime_error("the shadow scene did not load");
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_)) throw std::runtime_error("not exposed");
+    }
+
+    QImage draw(int width, int height) {
+        QQuickItem* holder = window_->contentItem()->childItems().value(0);
+        QQuickItem* shadow = holder->childItems().value(0);
+        shadow->setProperty("panelWidth", width);
+        shadow->setProperty("panelHeight", height);
+        settle(std::chrono::milliseconds(20));
+        return window_->grabWindow();
+    }
+
+  private:
+    QQmlApplicationEngine engine_;
+    QQuickWindow* window_ = nullptr;
+};
+
+TEST(PanelShadow, DrawsWhatTheCanvasShadowDrewAtEveryPanelSize) {
+    start_gui_world();
+    // The editor's panel with no rows and with the most, at its narrowest and widest, at a
+    // whole and at a half pixel.
+    const int widths[] = {484, 760};
+    const int heights[] = {138, 422};
+    for (const qreal x : {50.0, 50.5}) {
+        ShadowScene canvas(CANVAS_SHADOW, x);
+        ShadowScene made(MADE_SHADOW, x);
+        for (const int width : widths) {
+            for (const int height : heights) {
+                const QImage expected = canvas.draw(width, height);
+                const QImage actual = made.draw(width, height);
+                ASSERT_EQ(expected.size(), actual.size());
+                EXPECT_TRUE(expected == actual)
+                    << "panel " << width << " x " << height << " at x " << x;
+            }
+        }
+    }
+}
+
+TEST(PanelShadow, AnEmptyPanelOrAnAddressOfAnotherShapeGivesNoImage) {
+    EXPECT_TRUE(panel_shadow_image(QSize(0, 100), 12).isNull());
+    PanelShadowProvider provider;
+    QSize size(-1, -1);
+    for (const char* id : {"724", "724x-5r12", "ax10r1", "724x422r12 "}) {
+        EXPECT_TRUE(provider.requestImage(QLatin1String(id), &size, {}).isNull()) << id;
+        EXPECT_EQ(size, QSize(0, 0)) << id;
+    }
+    EXPECT_EQ(provider.requestImage(QStringLiteral("724x422r12"), &size, {}).size(),
+              QSize(804, 502));
+}
+
+}  // namespace
+}  // namespace vornix::test
