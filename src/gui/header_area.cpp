@@ -13,6 +13,17 @@ namespace vornix {
 
 HeaderArea::HeaderArea(Bridge& bridge) : BridgeArea(bridge) {}
 
+QVariantMap HeaderArea::window_buttons() {
+    const auto button = [](const WindowButtonTexts& texts) {
+        return QVariantMap{{QStringLiteral("glyph"), qtext(texts.glyph)},
+                           {QStringLiteral("name"), qtext(texts.name)}};
+    };
+    return {{QStringLiteral("close"), button(CLOSE_BUTTON)},
+            {QStringLiteral("minimise"), button(MINIMISE_BUTTON)},
+            {QStringLiteral("maximise"), button(MAXIMISE_BUTTON)},
+            {QStringLiteral("restore"), qtext(RESTORE_BUTTON_NAME)}};
+}
+
 void HeaderArea::refresh(const Vornix& view, const Palette& palette) {
     const HeaderBarView shown = header_bar_view(header_bar_inputs(view));
     Fields next;

@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QString>
+#include <QVariantMap>
 
 #include "gui/bridge_area.hpp"
 
@@ -33,6 +34,9 @@ class HeaderArea : public BridgeArea {
     Q_PROPERTY(QString hintText READ hint_text NOTIFY changed)
     Q_PROPERTY(QColor settingsColour READ settings_colour NOTIFY changed)
     Q_PROPERTY(QColor searchBorder READ search_border NOTIFY changed)
+    // The window buttons' glyphs and names: {close, minimise, maximise} each {glyph, name},
+    // and restore, the maximise button's name while maximised.
+    Q_PROPERTY(QVariantMap windowButtons READ window_buttons CONSTANT)
 
   public:
     // What the typed-text area shows.
@@ -63,6 +67,7 @@ class HeaderArea : public BridgeArea {
     QString hint_text() const { return fields_.hint_text; }
     QColor settings_colour() const { return fields_.settings_colour; }
     QColor search_border() const { return fields_.search_border; }
+    static QVariantMap window_buttons();
 
     Q_INVOKABLE void toggleSearch();
     Q_INVOKABLE void editChip(int index);

@@ -99,6 +99,18 @@ struct ChipView {
     PaletteSlot border = PaletteSlot::Highlight;  // Palette.text_muted while edited
 };
 
+// The client-side window buttons at the header's left end: the glyph each shows while the
+// pointer is over them, and the name a screen reader reads, since the glyphs are mostly hidden.
+struct WindowButtonTexts {
+    std::string_view glyph;
+    std::string_view name;
+};
+inline constexpr WindowButtonTexts CLOSE_BUTTON{"\u00D7", "Close"};
+inline constexpr WindowButtonTexts MINIMISE_BUTTON{"\u2013", "Minimize"};
+inline constexpr WindowButtonTexts MAXIMISE_BUTTON{"+", "Maximize"};
+// The maximise button's name while the window is maximised.
+inline constexpr std::string_view RESTORE_BUTTON_NAME = "Restore";
+
 // Chip `index`; an index past the end gives a view with empty texts.
 ChipView filter_chip_view(std::span<const FilterChip> chips,
                           std::optional<std::size_t> editing_chip, std::string_view query,

@@ -8,6 +8,7 @@ Row {
     property var window
     spacing: 8
     property bool hovered: closeArea.containsMouse || minArea.containsMouse || maxArea.containsMouse
+    readonly property var texts: App.header.windowButtons
 
     component WindowButton: Rectangle {
         id: circle
@@ -41,28 +42,28 @@ Row {
     }
 
     WindowButton {
+        id: closeButton
         objectName: "window-close"
         color: App.theme.red
-        glyph: "×"
-        Accessible.name: "Close"
-        id: closeButton
+        glyph: buttons.texts.close.glyph
+        Accessible.name: buttons.texts.close.name
         onActivated: buttons.window.close()
     }
     WindowButton {
         id: minButton
         objectName: "window-minimize"
         color: App.theme.yellow
-        glyph: "–"
-        Accessible.name: "Minimize"
+        glyph: buttons.texts.minimise.glyph
+        Accessible.name: buttons.texts.minimise.name
         onActivated: buttons.window.showMinimized()
     }
     WindowButton {
         id: maxButton
         objectName: "window-maximize"
         color: App.theme.green
-        glyph: "+"
-        Accessible.name: buttons.window && buttons.window.visibility === Window.Maximized ? "Restore"
-                                                                                        : "Maximize"
+        glyph: buttons.texts.maximise.glyph
+        Accessible.name: buttons.window && buttons.window.visibility === Window.Maximized
+                         ? buttons.texts.restore : buttons.texts.maximise.name
         onActivated: buttons.window.visibility === Window.Maximized ? buttons.window.showNormal()
                                                                       : buttons.window.showMaximized()
     }
