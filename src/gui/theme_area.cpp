@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "gui/qt_text.hpp"
+#include "view/widget_looks.hpp"
+
 namespace vornix {
 
 QColor to_qcolor(const Hsla& colour) {
@@ -21,6 +24,15 @@ qreal ThemeArea::points_per_pixel() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal dpi = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
     return 72.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+QStringList ThemeArea::checkbox_glyphs() {
+    QStringList glyphs;
+    for (const CheckboxState state :
+         {CheckboxState::Unchecked, CheckboxState::Checked, CheckboxState::Partial}) {
+        glyphs.push_back(qtext(checkbox_look(state).glyph));
+    }
+    return glyphs;
 }
 
 ThemeArea::ThemeArea(Bridge& bridge) : BridgeArea(bridge) {

@@ -4,6 +4,7 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
+#include <QStringList>
 
 #include "gui/bridge_area.hpp"
 #include "view/palette_slot.hpp"
@@ -34,6 +35,8 @@ class ThemeArea : public BridgeArea {
     Q_PROPERTY(QColor yellow READ yellow NOTIFY changed)
     Q_PROPERTY(QColor red READ red NOTIFY changed)
     Q_PROPERTY(qreal pointsPerPixel READ points_per_pixel CONSTANT)
+    // The tri-state checkbox's glyph by its state (0 unchecked, 1 checked, 2 partly checked).
+    Q_PROPERTY(QStringList checkboxGlyphs READ checkbox_glyphs CONSTANT)
 
   public:
     explicit ThemeArea(Bridge& bridge);
@@ -55,6 +58,7 @@ class ThemeArea : public BridgeArea {
     QColor red() const { return to_qcolor(fields_.palette.red); }
     // Font sizes are given in logical pixels, some fractional; Qt takes fractions in points.
     qreal points_per_pixel() const;
+    static QStringList checkbox_glyphs();
 
   Q_SIGNALS:
     void changed();

@@ -13,7 +13,7 @@ Rectangle {
     UiText {
         anchors.centerIn: parent
         visible: parent.checkState !== 0
-        text: parent.checkState === 1 ? "✓" : "–"
+        text: App.theme.checkboxGlyphs[parent.checkState]
         size: 10
         font.weight: 700
         color: App.theme.background
