@@ -73,28 +73,37 @@ std::unique_ptr<QApplication> make_application(int& argc, char** argv) {
 }  // namespace
 
 int run_window(int argc, char** argv, const std::vector<Path>& folders) {
-    const std::unique_ptr<QApplication> app = make_application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vornix"));
-    QApplication::setDesktopFileName(QStringLiteral("vornix"));
+    int status = 0;
+    {
+        const std::unique_ptr<QApplication> app = make_application(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Vornix"));
+        QApplication::setDesktopFileName(QStringLiteral("vornix"));
 
-    if (const Status fonts = load_bundled_fonts(); !fonts) {
-        std::string line(FONT_LOAD_ERROR);
-        line.replace(line.find("{}"), 2, fonts.error());
-        std::fputs(line.c_str(), stderr);
-    }
-    QuitAction quit;
-    QApplication::setQuitOnLastWindowClosed(false);
+        if (const Status fonts = load_bundled_fonts(); !fonts) {
+            std::string line(FONT_LOAD_ERROR);
+            line.replace(line.find("{}"), 2, fonts.error());
+            std::fputs(line.c_str(), stderr);
+        }
+        QuitAction quit;
+        QApplication::setQuitOnLastWindowClosed(false);
 
-    MainWindow window;
-    QObject::connect(&window.bridge(), &Bridge::quitRequested, &quit.action(), &QAction::trigger);
-    QObject::connect(&window, &MainWindow::closed, app.get(), &QCoreApplication::quit);
-    if (const Status opened = window.open(folders); !opened) {
-        // Without a window nothing on this desktop could reach the Quit action, so the
-        // application ends instead of running on unseen; the reason goes to Qt's log.
-        qWarning("%s", opened.error().c_str());
-        return 1;
+        MainWindow window;
+        QObject::connect(&window.bridge(), &Bridge::quitRequested, &quit.action(),
+                         &QAction::trigger);
+        QObject::connect(&window, &MainWindow::closed, app.get(), &QCoreApplication::quit);
+        if (const Status opened = window.open(folders); !opened) {
+            // Without a window nothing on this desktop could reach the Quit action, so the
+            // application ends instead of running on unseen; the reason goes to Qt's log.
+            qWarning("%s", opened.error().c_str());
+            return 1;
+        }
+        status = QApplication::exec();
     }
-    return QApplication::exec();
+    // Qt has torn down (handing the clipboard on, closing its connections); the settings and
+    // the history were written when they changed. Scan workers and jobs may still run, and
+    // static destructors would free what they use, so none run.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 }  // namespace vornix

@@ -3,9 +3,13 @@
 // (Ctrl+Q and Meta+Q, wherever the focus is) with the "Vornix" menu, opens the main window
 // over `folders` and runs the event loop until the application quits. Main thread; once.
 //
-// A platform that cannot start (no display, a display nothing answers, a platform plugin that
-// fails) ends the process with NO_WINDOW_LINES on standard error and status 1, instead of
-// Qt's abort.
+// Returns 1 only when the window could not open (no view was made, so nothing runs beside the
+// main thread). Otherwise it does not return: once the application has quit and Qt has torn
+// down, it flushes the output and ends the process without static destructors, because scan
+// workers and jobs are abandoned with the process and may still be using objects that those
+// destructors would free. A platform that cannot start (no display, a display nothing
+// answers, a platform plugin that fails) ends the process with NO_WINDOW_LINES on standard
+// error and status 1, instead of Qt's abort.
 
 #include <string_view>
 #include <vector>
