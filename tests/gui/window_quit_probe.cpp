@@ -1,8 +1,9 @@
-// The window run the way the program runs it (run_window over one folder), with a driver that
-// presses Ctrl+Q while a scan or a clear of that folder is still running, so that a test can
-// watch how the process ends. It prints the moment it pressed the key at: "quit while
-// scanning", "quit while clearing", or what it found instead. The environment (HOME, the
-// offscreen platform) comes from the test.
+// The window run the way the program runs it (run_window over the folders given), with a
+// driver that presses Ctrl+Q while a scan or a clear of those folders is still running, so that
+// a test can watch how the process ends. It prints the moment it pressed the key at: "quit
+// while scanning", "quit while clearing", or what it found instead. The environment (HOME, the
+// offscreen platform) comes from the test; it refuses to run unless HOME and every folder lie
+// inside one test's temporary folder, because it clears what it finds.
 //
 // window_quit_probe scan FOLDER...  quits once the walk of the folders has reported progress
 // window_quit_probe clear FOLDER...  scans the folders, clears every find permanently and quits
@@ -17,7 +18,10 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/clear_commands.hpp"
@@ -96,6 +100,22 @@ void start_driver() {
         Qt::QueuedConnection);
 }
 
+// Whether HOME is "{sandbox}/home" for a test's temporary folder and every folder lies inside
+// that sandbox.
+bool inside_one_sandbox(const std::vector<std::string>& folders) {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr) return false;
+    const std::string_view path(home);
+    if (!path.ends_with("/home") || path.find("/..") != std::string_view::npos) return false;
+    const std::string sandbox(path.substr(0, path.size() - 5));
+    if (sandbox.find("/vornix-test-") == std::string::npos) return false;
+    for (const std::string& folder : folders) {
+        if (!folder.starts_with(sandbox + "/") || folder.find("/..") != std::string::npos)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,11 +124,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     clear_mode = std::strcmp(argv[1], "clear") == 0;
+    const std::vector<std::string> folders(argv + 2, argv + argc);
+    if (!inside_one_sandbox(folders)) {
+        std::fputs("window_quit_probe: HOME and the folders must lie in a test's sandbox\n",
+                   stderr);
+        return 2;
+    }
     // A worker's sanitizer report can deadlock with a process that is ending; the alarm ends
     // such a probe, so that its test fails instead of leaving it behind.
     ::alarm(PROBE_LIFETIME_S);
     qAddPreRoutine(start_driver);
     // What main does with the window's status: an end that comes back here runs the static
     // destructors under the workers the window abandoned.
-    return vornix::run_window(1, argv, std::vector<vornix::Path>(argv + 2, argv + argc));
+    return vornix::run_window(1, argv, folders);
 }
