@@ -1,6 +1,7 @@
 #pragma once
 // The one entry of the window module (libvornix_window.so beside the executable), looked up by
-// this name; `folders` outlives the call. Main thread; once.
+// this name; `folders` outlives the call. It returns only when the window could not open: once
+// the window has run, the module ends the process itself (gui/launch.hpp). Main thread; once.
 
 #include <vector>
 

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -699,11 +700,13 @@ TEST(SettingsPage, WithoutLaunchctlTheSwitchSaysItCouldNotStartIt) {
 TEST(SettingsPage, WhileACheckRunsTheUpdatesRowHasNoButton) {
     reset_app_folder();
     write_settings_json("{\n  \"check_updates\": false\n}");
-    LoopbackServer server;  // its end lets the held request go
-    server.route("/update.json", Reply{200, "", true, Reply::Stall::BeforeHeaders});
-    const ScopedEnv address("VORNIX_UPDATE_URL", server.url("/update.json").c_str());
+    std::shared_ptr<JobQueue> queue;
     {
+        LoopbackServer server;  // its end lets the held request go
+        server.route("/update.json", Reply{200, "", true, Reply::Stall::BeforeHeaders});
+        const ScopedEnv address("VORNIX_UPDATE_URL", server.url("/update.json").c_str());
         OpenWindow window;
+        queue = window.view().job_queue;
         open_settings(window);
         click_on_page(window, QStringLiteral("about-check"));
         ASSERT_TRUE(wait_until([&] { return !server.requests().empty(); }));
@@ -713,6 +716,9 @@ TEST(SettingsPage, WhileACheckRunsTheUpdatesRowHasNoButton) {
         EXPECT_EQ(window.find(QStringLiteral("about-check")), nullptr);
         EXPECT_EQ(window.find(QStringLiteral("about-update")), nullptr);
     }
+    // The check's thread lets go of the queue as it ends; the test process must not end under
+    // it (its HTTP client's per-thread state would read as leaked).
+    EXPECT_TRUE(wait_until([&] { return queue.use_count() == 1; }));
 }
 
 TEST(SettingsPage, UpdateButtonsFollowTheCheckAgainstALoopbackServer) {

@@ -131,13 +131,16 @@ TEST(HeadlessScan, SeveralFoldersAndLinkLoops) {
 
 TEST(EntryModes, AnythingButAnExactOptionIsWindowMode) {
     TempDir tmp;
-    // With no display platform to be had, window mode ends in Qt's start-up, before anything
-    // is scanned or printed; a headless mode would never reach Qt.
+    // With no display platform to be had, window mode says the window could not open before
+    // anything is scanned or printed; a headless mode would never reach Qt.
     for (const char* first : {"--SCAN", " --scan", "--force"}) {
         const ProgramRun run = run_vornix(tmp, {first}, {{"QT_QPA_PLATFORM", "no-such-platform"}});
-        EXPECT_NE(run.exit_code, 0) << first;
+        EXPECT_EQ(run.exit_code, 1) << first;
         EXPECT_EQ(run.out, "") << first;
-        EXPECT_NE(run.err.find("no-such-platform"), std::string::npos) << first;
+        EXPECT_EQ(run.err,
+                  "vornix: the window could not open: no display could be reached\n"
+                  "vornix: --scan and --auto-clean run without a display\n")
+            << first;
     }
 }
 
