@@ -143,31 +143,7 @@ TEST(AccessibleIntro, TheIntroOffersItsButtonsAndTheWindowButtonsByName) {
     EXPECT_EQ(unnamed_controls(window), std::vector<std::string>{});
 }
 
-// Three finds: shop (5 MiB) is suggested and starts checked; blog (3 MiB) and docs (2 MiB) are
-// active projects.
-class AccessibleWindow : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        reset_app_folder();
-        make_node_project(root.path(), "shop", 5, 90);
-        make_node_project(root.path(), "blog", 3, 1);
-        make_node_project(root.path(), "docs", 2, 2);
-        window = std::make_unique<OpenWindow>(std::vector<Path>{root.path()});
-        ASSERT_TRUE(window->wait_for_scan());
-        ASSERT_EQ(window->view().items.size(), 3u);
-        ASSERT_NE(window->wait_for("lines"), nullptr);
-    }
-
-    std::size_t index_of(const std::string& project) {
-        for (std::size_t i = 0; i < window->view().items.size(); ++i) {
-            if (window->view().items[i].item.path == root / project + "/node_modules") return i;
-        }
-        throw std::runtime_error("no item for " + project);
-    }
-
-    TempDir root;
-    std::unique_ptr<OpenWindow> window;
-};
+class AccessibleWindow : public ThreeFindsWindow {};
 
 const QString BLOG = QStringLiteral("blog, node_modules, 3.00 MB");
 

@@ -204,4 +204,22 @@ QImage OpenWindow::grab() {
     return window().grabWindow();
 }
 
+void ThreeFindsWindow::SetUp() {
+    reset_app_folder();
+    make_node_project(root.path(), "shop", 5, 90);
+    make_node_project(root.path(), "blog", 3, 1);
+    make_node_project(root.path(), "docs", 2, 2);
+    window = std::make_unique<OpenWindow>(std::vector<Path>{root.path()});
+    ASSERT_TRUE(window->wait_for_scan());
+    ASSERT_EQ(window->view().items.size(), 3u);
+    ASSERT_NE(window->wait_for("lines"), nullptr);
+}
+
+std::size_t ThreeFindsWindow::index_of(const std::string& project) {
+    for (std::size_t i = 0; i < window->view().items.size(); ++i) {
+        if (window->view().items[i].item.path == root / project + "/node_modules") return i;
+    }
+    throw std::runtime_error("no item for " + project);
+}
+
 }  // namespace vornix::test

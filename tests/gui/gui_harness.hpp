@@ -5,6 +5,8 @@
 // fixture tree, find its elements by objectName and click and type through Qt's test events.
 // Every wait has a deadline, so nothing here can hang. Main thread only.
 
+#include <gtest/gtest.h>
+
 #include <QFileDialog>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -77,6 +79,19 @@ class OpenWindow {
 
   private:
     std::unique_ptr<MainWindow> window_;
+};
+
+// A window over three finds of `root`: shop (5 MiB, idle 90 days) is suggested and starts
+// checked; blog (3 MiB) and docs (2 MiB) are active projects. The list is on screen.
+class ThreeFindsWindow : public ::testing::Test {
+  protected:
+    void SetUp() override;
+
+    // The index of the project's node_modules among the items.
+    std::size_t index_of(const std::string& project);
+
+    TempDir root;
+    std::unique_ptr<OpenWindow> window;
 };
 
 }  // namespace vornix::test

@@ -61,32 +61,11 @@ TEST(Window, ScansTheFolderGivenAtStart) {
 namespace vornix::test {
 namespace {
 
-// Three finds: shop is suggested (idle long enough), blog and docs are active projects.
-class ScannedWindow : public ::testing::Test {
+class ScannedWindow : public ThreeFindsWindow {
   protected:
-    void SetUp() override {
-        reset_app_folder();
-        make_node_project(root.path(), "shop", 5, 90);
-        make_node_project(root.path(), "blog", 3, 1);
-        make_node_project(root.path(), "docs", 2, 2);
-        window = std::make_unique<OpenWindow>(std::vector<Path>{root.path()});
-        ASSERT_TRUE(window->wait_for_scan());
-        ASSERT_EQ(window->view().items.size(), 3u);
-        ASSERT_NE(window->wait_for("lines"), nullptr);
-    }
-
-    std::size_t index_of(const std::string& project) {
-        for (std::size_t i = 0; i < window->view().items.size(); ++i) {
-            if (window->view().items[i].item.path == root / project + "/node_modules") return i;
-        }
-        throw std::runtime_error("no item for " + project);
-    }
     QString id(const char* name, std::size_t index) {
         return QStringLiteral("%1-%2").arg(QLatin1String(name)).arg(index);
     }
-
-    TempDir root;
-    std::unique_ptr<OpenWindow> window;
 };
 
 TEST_F(ScannedWindow, LaysOutTheListAreaAtItsSizes) {
