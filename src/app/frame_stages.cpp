@@ -1,5 +1,6 @@
 #include "app/frame_stages.hpp"
 
+#include "view/frame_memo.hpp"
 #include "view/frame_stages.hpp"
 
 namespace vornix {
@@ -10,7 +11,7 @@ Palette run_frame_stages(Vornix& view) {
         view.query,         view.editing_chip,        view.drives};
     const FrameOutputs outputs{view.dark, view.list_rows, view.cursor, view.suggestions,
                                view.highlighted_suggestion};
-    return run_view_frame_stages(inputs, outputs);
+    return run_view_frame_stages(inputs, outputs, view.frame_memo);
 }
 
 }  // namespace vornix

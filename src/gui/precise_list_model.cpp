@@ -306,6 +306,27 @@ void PreciseListModel::update_rows(std::vector<std::uint64_t> keys,
     send_data_changes(changed);
 }
 
+void PreciseListModel::change_signatures(
+    const std::vector<std::pair<std::size_t, std::uint64_t>>& changes) {
+    if (changes.empty()) return;
+    std::vector<std::size_t> rows;
+    for (const auto& [row, signature] : changes) {
+        if (row >= signatures_.size() || signatures_[row] == signature) continue;
+        signatures_[row] = signature;
+        rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t last = i;
+        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1) ++last;
+        runs.emplace_back(rows[i], rows[last]);
+        i = last + 1;
+    }
+    send_change_runs(runs);
+}
+
 void PreciseListModel::send_data_changes(const std::vector<bool>& changed) {
     std::vector<std::pair<std::size_t, std::size_t>> runs;
     for (std::size_t i = 0; i < changed.size();) {
@@ -318,6 +339,11 @@ void PreciseListModel::send_data_changes(const std::vector<bool>& changed) {
         runs.emplace_back(i, last);
         i = last + 1;
     }
+    send_change_runs(runs);
+}
+
+void PreciseListModel::send_change_runs(
+    const std::vector<std::pair<std::size_t, std::size_t>>& runs) {
     if (runs.empty()) return;
     if (runs.size() > MAX_CHANGE_RUNS) {
         Q_EMIT dataChanged(index(static_cast<int>(runs.front().first)),

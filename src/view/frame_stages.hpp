@@ -40,7 +40,14 @@ struct FrameOutputs {
     std::optional<std::size_t>& highlighted_suggestion;
 };
 
+class FrameMemo;
+
 // Returns the frame's palette for the renderers.
 Palette run_view_frame_stages(const FrameInputs& inputs, const FrameOutputs& outputs);
+
+// The same, redoing only what changed since the last frame run with `memo`; the outputs must
+// be those of that frame, as the frame stages left them.
+Palette run_view_frame_stages(const FrameInputs& inputs, const FrameOutputs& outputs,
+                              FrameMemo& memo);
 
 }  // namespace vornix

@@ -1,8 +1,8 @@
 #pragma once
 // What one frame reads of each result item, gathered in a single pass over the items: every
-// frame stage after it works on this small array instead of going over the items again. Built
-// and dropped within one frame on the main thread; it refers to the items (and the drives),
-// which must stay unchanged meanwhile.
+// frame stage after it works on this small array instead of going over the items again. Main
+// thread; it refers to the items (and the drives), which must stay unchanged meanwhile, and the
+// frame stages keep it for later frames while they do.
 
 #include <cstdint>
 #include <optional>
@@ -39,6 +39,13 @@ class ItemRecords {
     // of the other chips, and the drives, labels and projects are gathered as well.
     ItemRecords(std::span<const ViewItem> items, std::span<const FilterChip> chips,
                 std::optional<std::size_t> editing_chip, std::span<const Drive> drives);
+
+    // The same items (unchanged, where they lay) and drives equal to those gathered from, as
+    // a later frame hands them in.
+    void rebind(std::span<const ViewItem> items, std::span<const Drive> drives) {
+        items_ = items;
+        drives_ = drives;
+    }
 
     std::span<const ViewItem> items() const { return items_; }
     const std::vector<ItemRecord>& records() const { return records_; }
