@@ -17,6 +17,7 @@ namespace vornix {
 namespace {
 
 constexpr std::size_t NO_ROW = static_cast<std::size_t>(-1);
+constexpr std::size_t FEW_FLIPS = 256;
 
 // Item keys carry the top bit, so no path can pass for a group header.
 constexpr std::uint64_t ITEM_KEY_BIT = 1ULL << 63;
@@ -107,7 +108,9 @@ void ResultListModel::refresh(const Vornix& view, const Palette& palette) {
     }
 
     const std::uint64_t palette_now = palette_changes();
-    if (items_same && rows == shown_rows_ && palette_now == shown_palette_) {
+    // Past a few rows the signs are cheaper made again for every row, as below.
+    if (items_same && flipped.size() <= FEW_FLIPS && rows == shown_rows_ &&
+        palette_now == shown_palette_) {
         refresh_flags(view, flipped);
         return;
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/saturating_sum.hpp"
 #include "scanner/scan_item.hpp"
 #include "view/filter_chip.hpp"
 #include "view/view_item.hpp"
@@ -62,6 +63,11 @@ struct MatchTotals {
     std::uint64_t bytes = 0;
     friend bool operator==(const MatchTotals&, const MatchTotals&) = default;
 };
+
+inline void add_to(MatchTotals& totals, std::uint64_t size) {
+    ++totals.count;
+    saturating_add_to(totals.bytes, size);
+}
 
 // How many of `items`, and how many bytes, pass `chips` with `extra` appended at the end.
 MatchTotals count_matches_with(std::span<const FilterChip> chips, const FilterChip& extra,

@@ -68,7 +68,16 @@ void FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_
     }
     pool_.reset();
     if (inputs.search_mode) {
-        records_.emplace(inputs.items, inputs.chips, left_out, inputs.drives);
+        if (!facts_ || !same_mounts(facts_drives_, inputs.drives)) {
+            facts_ = std::make_shared<const ListFacts>(inputs.items, inputs.drives);
+            facts_drives_ = mounts_of(inputs.drives);
+        }
+        // Records for the same chips keep their masks for the new ones.
+        std::optional<ItemRecords> earlier = std::move(records_);
+        const bool same_chips = earlier && same_chip_lists(record_chips_, inputs.chips);
+        if (same_chips) earlier->rebind(inputs.items, inputs.drives);
+        records_.emplace(inputs.items, inputs.chips, left_out, inputs.drives, facts_,
+                         same_chips ? &*earlier : nullptr);
         record_drives_ = mounts_of(inputs.drives);
     } else {
         records_.emplace(inputs.items, inputs.chips);
@@ -78,15 +87,38 @@ void FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_
     record_left_out_ = left_out;
 }
 
+void FrameMemo::take_pool(const FrameInputs& inputs, std::optional<std::size_t> left_out) {
+    if (pool_) return;
+    std::vector<FilterChip> others;
+    for (std::size_t i = 0; i < inputs.chips.size(); ++i) {
+        if (i != left_out) others.push_back(inputs.chips[i]);
+    }
+    pool_.emplace(*records_, others, left_out ? &inputs.chips[*left_out] : nullptr);
+    suggestions_query_.reset();
+}
+
 void FrameMemo::run(const FrameInputs& inputs, const FrameOutputs& outputs) {
-    if (!same_items(inputs.items)) {
+    const bool items_changed = !same_items(inputs.items);
+    if (items_changed) {
         row_chips_.reset();
         records_.reset();
+        facts_.reset();
         pool_.reset();
     }
     const bool editing = inputs.editing_chip && *inputs.editing_chip < inputs.chips.size();
     const std::optional<std::size_t> left_out = editing ? inputs.editing_chip : std::nullopt;
-    take_records(inputs, left_out);
+    // A list that has just settled (the scan ended, cleared finds went) is readied for search
+    // mode as it is first shown, so that opening the editor or typing the first letter finds
+    // the work on it done; inputs never change the list, so no input's frame pays for this.
+    const bool ready_search = items_changed && !inputs.search_mode && !inputs.scanning;
+    if (ready_search) {
+        FrameInputs search = inputs;
+        search.search_mode = true;
+        take_records(search, std::nullopt);
+        take_pool(search, std::nullopt);
+    } else {
+        take_records(inputs, left_out);
+    }
 
     std::vector<ListRow>& rows = outputs.list_rows;
     const bool rows_kept =
@@ -119,14 +151,7 @@ void FrameMemo::run(const FrameInputs& inputs, const FrameOutputs& outputs) {
     }
 
     if (!inputs.search_mode) return;
-    if (!pool_) {
-        std::vector<FilterChip> others;
-        for (std::size_t i = 0; i < inputs.chips.size(); ++i) {
-            if (i != left_out) others.push_back(inputs.chips[i]);
-        }
-        pool_.emplace(*records_, others, editing ? &inputs.chips[*left_out] : nullptr);
-        suggestions_query_.reset();
-    }
+    take_pool(inputs, left_out);
     std::vector<FilterSuggestion>& suggestions = outputs.suggestions;
     if (suggestions_query_ && *suggestions_query_ == inputs.query &&
         suggestions.data() == suggestions_at_ && suggestions.size() == suggestions_size_) {

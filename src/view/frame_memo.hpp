@@ -9,6 +9,7 @@
 // main view; main thread only.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +20,7 @@
 #include "view/filter_chip.hpp"
 #include "view/filter_suggestions.hpp"
 #include "view/item_records.hpp"
+#include "view/list_facts.hpp"
 #include "view/list_rows.hpp"
 #include "view/suggestion_pool.hpp"
 #include "view/view_item.hpp"
@@ -38,6 +40,8 @@ class FrameMemo {
     bool same_items(std::span<const ViewItem> items);
     // Gathers records for `search_mode` unless those kept serve.
     void take_records(const FrameInputs& inputs, std::optional<std::size_t> left_out);
+    // Makes the pool for the records unless there is one; `inputs` in search mode.
+    void take_pool(const FrameInputs& inputs, std::optional<std::size_t> left_out);
 
     const ViewItem* items_at_ = nullptr;
     std::vector<std::uint64_t> serials_;
@@ -48,6 +52,11 @@ class FrameMemo {
     std::size_t rows_size_ = 0;
     ListRow rows_front_;
     ListRow rows_back_;
+
+    // What search mode reads of the items, made on its first frame, and the drives it was made
+    // for (their mounts, in order).
+    std::shared_ptr<const ListFacts> facts_;
+    std::vector<Path> facts_drives_;
 
     // The records and what they were gathered for.
     std::optional<ItemRecords> records_;

@@ -29,6 +29,9 @@ struct FrameInputs {
     std::string_view query;
     std::optional<std::size_t> editing_chip;
     std::span<const Drive> drives;
+    // While a scan runs the items change with every poll; once it has ended, a frame that
+    // finds them changed works out, with a memo, what search mode will need of them.
+    bool scanning = false;
 };
 
 // The fields of the main view that a frame writes (the cursor and the highlight are read too).

@@ -7,61 +7,62 @@
 
 namespace vornix {
 
-namespace {
-
-// In the order they are offered; candidates of another kind than the edited chip's would all
-// be dropped, so they are not made.
-std::vector<FilterChip> fixed_candidates(const ItemRecords& records, std::optional<ChipKind> only) {
-    std::vector<FilterChip> out;
-    const auto wanted = [&](ChipKind kind) { return !only || *only == kind; };
-    if (wanted(ChipKind::BySection)) {
-        for (const ResultGroup group : RESULT_GROUPS) out.emplace_back(BySection{group});
-    }
-    if (wanted(ChipKind::ByLanguage)) {
-        for (const std::string_view label : records.labels().sorted_texts()) {
-            out.emplace_back(ByLanguage{std::string(label)});
-        }
-    }
-    if (wanted(ChipKind::ByType)) {
-        for (const Category category : CATEGORIES) out.emplace_back(ByType{category});
-    }
-    if (wanted(ChipKind::ByLastUsed)) {
-        for (const AgePreset& preset : AGE_PRESETS) out.emplace_back(ByLastUsed{preset.days});
-    }
-    if (wanted(ChipKind::BySize)) {
-        for (const SizePreset& preset : SIZE_PRESETS) out.emplace_back(BySize{preset.bytes});
-    }
-    if (wanted(ChipKind::ByDrive)) {
-        for (const Drive& drive : records.drives()) out.emplace_back(ByDrive{drive.mount});
-    }
-    if (wanted(ChipKind::ByProject)) {
-        for (const std::string_view name : records.projects().sorted_texts()) {
-            // A find directly under the root has no project folder: nothing to filter by.
-            if (!name.empty()) out.emplace_back(ByProject{std::string(name)});
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 SuggestionPool::SuggestionPool(const ItemRecords& records, std::span<const FilterChip> others,
                                const FilterChip* edited) {
     const std::optional<ChipKind> only = edited ? std::optional(chip_kind(*edited)) : std::nullopt;
-    std::vector<FilterChip> eligible;
-    for (FilterChip& chip : fixed_candidates(records, only)) {
-        if (std::any_of(others.begin(), others.end(),
-                        [&](const FilterChip& other) { return filter_chips_equal(other, chip); })) {
-            continue;
+    // Candidates of another kind than the edited chip's would all be dropped, so they are not
+    // made; those equal to another chip are dropped at once.
+    const auto wanted = [&](ChipKind kind) { return !only || *only == kind; };
+    const auto equals_other = [&](const FilterChip& chip) {
+        return std::any_of(others.begin(), others.end(), [&](const FilterChip& other) {
+            return filter_chips_equal(other, chip);
+        });
+    };
+    // In the order they are offered. Labels and projects are counted by their place among the
+    // names; the others together, afterwards.
+    std::vector<FilterChip> counted;
+    std::vector<std::size_t> counted_at;
+    const auto add = [&](FilterChip chip) {
+        if (equals_other(chip)) return;
+        counted_at.push_back(offered_.size());
+        offered_.push_back({chip, MatchTotals{}});
+        counted.push_back(std::move(chip));
+    };
+    const auto add_named = [&](FilterChip chip, MatchTotals totals) {
+        if (!equals_other(chip)) offered_.push_back({std::move(chip), totals});
+    };
+    const ListFacts& names = records.facts();
+    if (wanted(ChipKind::BySection)) {
+        for (const ResultGroup group : RESULT_GROUPS) add(BySection{group});
+    }
+    if (wanted(ChipKind::ByLanguage)) {
+        for (std::size_t at = 0; at < names.labels().size(); ++at) {
+            add_named(ByLanguage{names.labels()[at]}, label_candidate_totals(records, at));
         }
-        eligible.push_back(std::move(chip));
     }
-    const std::vector<MatchTotals> totals = count_candidates(records, eligible);
-    for (std::size_t i = 0; i < eligible.size(); ++i) {
-        // Whatever is typed, a filter past the parsed ones that leaves nothing is not offered.
-        if (totals[i].count == 0) continue;
-        offered_.push_back({std::move(eligible[i]), totals[i]});
+    if (wanted(ChipKind::ByType)) {
+        for (const Category category : CATEGORIES) add(ByType{category});
     }
+    if (wanted(ChipKind::ByLastUsed)) {
+        for (const AgePreset& preset : AGE_PRESETS) add(ByLastUsed{preset.days});
+    }
+    if (wanted(ChipKind::BySize)) {
+        for (const SizePreset& preset : SIZE_PRESETS) add(BySize{preset.bytes});
+    }
+    if (wanted(ChipKind::ByDrive)) {
+        for (const Drive& drive : records.drives()) add(ByDrive{drive.mount});
+    }
+    if (wanted(ChipKind::ByProject)) {
+        for (std::size_t at = 0; at < names.projects().size(); ++at) {
+            // A find directly under the root has no project folder: nothing to filter by.
+            if (names.projects()[at].empty()) continue;
+            add_named(ByProject{names.projects()[at]}, project_candidate_totals(records, at));
+        }
+    }
+    const std::vector<MatchTotals> totals = count_candidates(records, counted);
+    for (std::size_t c = 0; c < counted.size(); ++c) offered_[counted_at[c]].totals = totals[c];
+    // Whatever is typed, a filter past the parsed ones that leaves nothing is not offered.
+    std::erase_if(offered_, [](const OfferedFilter& filter) { return filter.totals.count == 0; });
     if (edited != nullptr) edited_totals_ = count_candidates(records, {edited, 1})[0];
 }
 

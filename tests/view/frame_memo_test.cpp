@@ -35,6 +35,7 @@ struct World {
     std::string query;
     std::vector<Drive> drives;
     bool search_mode = false;
+    bool scanning = false;
 
     bool dark = false;
     std::vector<ListRow> rows;
@@ -51,7 +52,8 @@ struct World {
                 .search_mode = search_mode,
                 .query = query,
                 .editing_chip = editing,
-                .drives = drives};
+                .drives = drives,
+                .scanning = scanning};
     }
 };
 
@@ -96,7 +98,7 @@ class Changes {
     // One change of the kind a handler, a key or a poll makes between two frames.
     void apply(World& w) {
         static const std::string typed[] = {"a", "p", " ", "1", "g", "b", "\u00FC", "d"};
-        switch (pick(14)) {
+        switch (pick(15)) {
             case 0:
                 w.query += typed[pick(std::size(typed))];
                 break;
@@ -160,6 +162,9 @@ class Changes {
                 // A new scan: every find new.
                 w.items.clear();
                 for (std::size_t n = pick(30); n > 0; --n) w.items.push_back(item());
+                break;
+            case 14:
+                w.scanning = !w.scanning;
                 break;
         }
     }
