@@ -1,10 +1,10 @@
 #pragma once
 // A list model that turns one list of rows into the next with precise inserts, removes and
 // data changes, never a reset, so that a view keeps its scroll position and the delegates on
-// screen survive an update. The changes are the fewest while they are few; past a bound, short
-// stretches off screen are removed and inserted with their neighbours instead. Rows are told
-// apart by a key (their identity) and a signature (what they show). Owned by the bridge; main
-// thread only.
+// screen survive an update. The changes are the fewest while they are few; past a bound, the
+// rows off screen are removed and inserted again in one block above and one below the rows on
+// screen instead. Rows are told apart by a key (their identity) and a signature (what they
+// show). Owned by the bridge; main thread only.
 
 #include <QAbstractListModel>
 #include <cstdint>

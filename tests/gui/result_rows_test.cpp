@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <random>
 #include <string>
 #include <vector>
@@ -156,6 +157,49 @@ TEST(ResultRows, RowsOnScreenShowTheLatestFrameAfterEveryChange) {
         });
         ASSERT_EQ(got, want) << "step " << step;
     }
+}
+
+}  // namespace
+}  // namespace vornix::test
+
+namespace vornix::test {
+namespace {
+
+// A filter removed in a scrolled list brings back rows above, between and below those on
+// screen; the rows on screen stay where they are and show their own finds.
+TEST(ResultRows, RemovingAFilterInAScrolledListLeavesTheRowsOnScreenInPlace) {
+    reset_app_folder();
+    OpenWindow window;
+    Vornix& view = window.view();
+    std::mt19937 random(9);
+    view.items = finds(random, 400);
+    view.chips = {ByLastUsed{30}};
+    request_redraw(view);
+    QQuickItem* lines = window.wait_for("lines");
+    ASSERT_NE(lines, nullptr);
+    lines->setProperty("contentY", 2000);
+    settle();
+    const auto top_item = [&] {
+        const qreal y = lines->property("contentY").toReal() + 20;
+        int row = -1;
+        QMetaObject::invokeMethod(lines, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 100),
+                                  Q_ARG(qreal, y));
+        const QModelIndex index = window.bridge().results()->index(row);
+        return window.bridge()
+            .results()
+            ->data(index, static_cast<int>(ResultRole::ItemIndex))
+            .toLongLong();
+    };
+    const qlonglong before = top_item();
+    ASSERT_GE(before, 0);
+
+    QSignalSpy resets(window.bridge().results(), &QAbstractItemModel::modelReset);
+    window.press_key(Qt::Key_Escape);  // every chip removed
+    settle();
+    ASSERT_TRUE(view.chips.empty());
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(top_item(), before);
+    EXPECT_GT(view.list_rows.size(), 300u);  // most of the rows came back
 }
 
 }  // namespace
