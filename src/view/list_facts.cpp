@@ -107,6 +107,7 @@ ListFacts::ListFacts(std::span<const ViewItem> items, std::span<const Drive> dri
             if (at == drive.size()) drive_bits_[i] |= std::uint64_t{1} << d;
         }
         search_texts_ += keys.search_text();
+        search_texts_ += '\n';
         search_starts_[i + 1] = search_texts_.size();
     }
     auto [label_texts, label_places] = labels.take_sorted();

@@ -46,7 +46,28 @@ class ListFacts {
     // ItemKeys::search_text of item `i`.
     std::string_view search_text(std::size_t i) const {
         return std::string_view(search_texts_)
-            .substr(search_starts_[i], search_starts_[i + 1] - search_starts_[i]);
+            .substr(search_starts_[i], search_starts_[i + 1] - 1 - search_starts_[i]);
+    }
+
+    // Calls `found` with each item whose search text contains `piece`, in item order: one
+    // search through all the texts, which a line break keeps apart (a piece of typed text,
+    // split at white space, holds none).
+    template <class Found>
+    void each_containing(std::string_view piece, Found&& found) const {
+        if (piece.empty() || piece.find('\n') != std::string_view::npos) {
+            for (std::size_t i = 0; i + 1 < search_starts_.size(); ++i) {
+                if (search_text(i).find(piece) != std::string_view::npos) found(i);
+            }
+            return;
+        }
+        const std::string_view all(search_texts_);
+        std::size_t item = 0;
+        for (std::size_t at = all.find(piece); at != std::string_view::npos;
+             at = all.find(piece, search_starts_[item])) {
+            while (search_starts_[item + 1] <= at) ++item;
+            found(item);
+            ++item;
+        }
     }
 
   private:
@@ -55,7 +76,7 @@ class ListFacts {
     std::vector<std::uint32_t> label_of_;
     std::vector<std::uint32_t> project_of_;
     std::vector<std::uint64_t> drive_bits_;
-    std::string search_texts_;
+    std::string search_texts_;                // each followed by a line break
     std::vector<std::size_t> search_starts_;  // one more than there are items
 };
 

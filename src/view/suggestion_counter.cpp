@@ -114,13 +114,26 @@ std::vector<MatchTotals> count_candidates(const ItemRecords& records,
         return record.size >= std::get<BySize>(candidates[c]).bytes;
     });
     const ListFacts& facts = records.facts();
-    tally(ChipKind::ByText, [&](std::size_t c, std::size_t i, const ItemRecord&) {
-        const std::string_view text = facts.search_text(i);
-        for (const std::string& piece : prepared[c]->pieces) {
-            if (text.find(piece) == std::string_view::npos) return false;
+    // A text candidate: the items whose text holds its first piece, found in one search
+    // through all the texts, then the other pieces in each of those.
+    const std::uint8_t deciding_text = records.deciding_mask(ChipKind::ByText);
+    for (const std::size_t c : by_kind[static_cast<std::size_t>(ChipKind::ByText)]) {
+        const std::vector<std::string>& pieces = prepared[c]->pieces;
+        out[c] = base(ChipKind::ByText);
+        const auto count = [&](std::size_t i) {
+            if (all[i].others_mask != deciding_text) return;
+            const std::string_view text = facts.search_text(i);
+            for (std::size_t p = 1; p < pieces.size(); ++p) {
+                if (text.find(pieces[p]) == std::string_view::npos) return;
+            }
+            add_to(out[c], all[i].size);
+        };
+        if (pieces.empty()) {
+            for (std::size_t i = 0; i < all.size(); ++i) count(i);
+        } else {
+            facts.each_containing(pieces[0], count);
         }
-        return true;
-    });
+    }
     tally(ChipKind::ByDrive, [&](std::size_t c, std::size_t i, const ItemRecord&) {
         if (drive_of[c]) return (facts.drive_bits(i) >> *drive_of[c] & 1) != 0;
         return prepared_chip_matches(*prepared[c], items[i].item, items[i].keys);
