@@ -56,8 +56,9 @@ bool FrameMemo::same_items(std::span<const ViewItem> items) {
 }
 
 void FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_t> left_out) {
+    const bool same_chips = records_ && same_chip_lists(record_chips_, inputs.chips);
     const bool same_drives = record_drives_ && same_mounts(*record_drives_, inputs.drives);
-    if (records_ && same_chip_lists(record_chips_, inputs.chips)) {
+    if (same_chips) {
         // The records' masks serve the rows whatever else changed; the rest serves only the
         // suggestions they were gathered for (checked again before search mode reads it).
         if (!inputs.search_mode ||
@@ -66,6 +67,26 @@ void FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_
             return;
         }
     }
+    // A chip edit starting in the editor puts the editor's own records and pool aside, and one
+    // ending takes them back, so that the commonest back and forth gathers nothing again.
+    if (inputs.search_mode && left_out && same_chips && same_drives && !record_left_out_ &&
+        records_->for_suggestions() && pool_) {
+        plain_.emplace(
+            Plain{std::move(*records_), std::move(*pool_), record_chips_, *record_drives_});
+        records_.reset();
+        pool_.reset();
+    }
+    if (inputs.search_mode && !left_out && plain_ && same_chip_lists(plain_->chips, inputs.chips) &&
+        same_mounts(plain_->drives, inputs.drives)) {
+        records_.emplace(std::move(plain_->records));
+        records_->rebind(inputs.items, inputs.drives);
+        pool_.emplace(std::move(plain_->pool));
+        record_drives_ = std::move(plain_->drives);
+        record_left_out_.reset();
+        plain_.reset();
+        suggestions_query_.reset();
+        return;
+    }
     pool_.reset();
     if (inputs.search_mode) {
         if (!facts_ || !same_mounts(facts_drives_, inputs.drives)) {
@@ -73,16 +94,21 @@ void FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_
             facts_drives_ = mounts_of(inputs.drives);
         }
         // Records for the same chips keep their masks for the new ones.
-        std::optional<ItemRecords> earlier = std::move(records_);
-        const bool same_chips = earlier && same_chip_lists(record_chips_, inputs.chips);
-        if (same_chips) earlier->rebind(inputs.items, inputs.drives);
-        records_.emplace(inputs.items, inputs.chips, left_out, inputs.drives, facts_,
-                         same_chips ? &*earlier : nullptr);
+        ItemRecords* earlier = nullptr;
+        if (records_ && same_chips) {
+            earlier = &*records_;
+        } else if (plain_ && same_chip_lists(plain_->chips, inputs.chips)) {
+            earlier = &plain_->records;
+        }
+        if (earlier != nullptr) earlier->rebind(inputs.items, inputs.drives);
+        ItemRecords next(inputs.items, inputs.chips, left_out, inputs.drives, facts_, earlier);
+        records_.emplace(std::move(next));
         record_drives_ = mounts_of(inputs.drives);
     } else {
         records_.emplace(inputs.items, inputs.chips);
         record_drives_.reset();
     }
+    if (plain_ && !same_chip_lists(plain_->chips, inputs.chips)) plain_.reset();
     record_chips_.assign(inputs.chips.begin(), inputs.chips.end());
     record_left_out_ = left_out;
 }
@@ -104,6 +130,7 @@ void FrameMemo::run(const FrameInputs& inputs, const FrameOutputs& outputs) {
         records_.reset();
         facts_.reset();
         pool_.reset();
+        plain_.reset();
     }
     const bool editing = inputs.editing_chip && *inputs.editing_chip < inputs.chips.size();
     const std::optional<std::size_t> left_out = editing ? inputs.editing_chip : std::nullopt;

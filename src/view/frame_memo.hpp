@@ -66,6 +66,16 @@ class FrameMemo {
 
     std::optional<SuggestionPool> pool_;  // for the records, in search mode
 
+    // While a chip is edited: the records and pool of the editor with no chip edited, and what
+    // they were made for, kept for the edit's end.
+    struct Plain {
+        ItemRecords records;
+        SuggestionPool pool;
+        std::vector<FilterChip> chips;
+        std::vector<Path> drives;
+    };
+    std::optional<Plain> plain_;
+
     // The typed text of the suggestions last written and where the frame left them.
     std::optional<std::string> suggestions_query_;
     const FilterSuggestion* suggestions_at_ = nullptr;

@@ -174,11 +174,11 @@ class Changes {
 };
 
 TEST(FrameMemo, EveryFrameEndsAsAFrameMadeFromNothing) {
-    for (unsigned seed = 1; seed <= 40; ++seed) {
+    for (unsigned seed = 1; seed <= 200; ++seed) {
         Changes changes(seed);
         World w;
         for (std::size_t n = changes.pick(30); n > 0; --n) w.items.push_back(changes.item());
-        for (int step = 0; step < 150; ++step) {
+        for (int step = 0; step < 200; ++step) {
             changes.apply(w);
             // A fresh frame from the same fields, as the frame before left them.
             bool dark = false;
