@@ -39,6 +39,7 @@ class ChipFilter {
     std::uint8_t kind_mask(const ViewItem& item) const;
 
     bool has_kind(ChipKind kind) const { return !by_kind_[static_cast<std::size_t>(kind)].empty(); }
+    std::span<const PreparedChip> chips_of(std::size_t kind) const { return by_kind_[kind]; }
 
     // Every ByText chip passes, or for another kind at least one chip passes, or there is none.
     bool kind_passes(std::size_t kind, const ScanItem& item, const ItemKeys& keys) const;

@@ -93,19 +93,16 @@ void FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_
             facts_ = std::make_shared<const ListFacts>(inputs.items, inputs.drives);
             facts_drives_ = mounts_of(inputs.drives);
         }
-        // Records for the same chips keep their masks for the new ones.
-        ItemRecords* earlier = nullptr;
-        if (records_ && same_chips) {
-            earlier = &*records_;
-        } else if (plain_ && same_chip_lists(plain_->chips, inputs.chips)) {
-            earlier = &plain_->records;
-        }
+        // Records of the same items keep their masks for the kinds whose chips stayed.
+        ItemRecords* earlier = records_ ? &*records_ : plain_ ? &plain_->records : nullptr;
         if (earlier != nullptr) earlier->rebind(inputs.items, inputs.drives);
         ItemRecords next(inputs.items, inputs.chips, left_out, inputs.drives, facts_, earlier);
         records_.emplace(std::move(next));
         record_drives_ = mounts_of(inputs.drives);
     } else {
-        records_.emplace(inputs.items, inputs.chips);
+        if (records_) records_->rebind(inputs.items, inputs.drives);
+        ItemRecords next(inputs.items, inputs.chips, records_ ? &*records_ : nullptr);
+        records_.emplace(std::move(next));
         record_drives_.reset();
     }
     if (plain_ && !same_chip_lists(plain_->chips, inputs.chips)) plain_.reset();

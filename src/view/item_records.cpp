@@ -1,13 +1,74 @@
 #include "view/item_records.hpp"
 
+#include <algorithm>
+
 #include "view/item_names.hpp"
 #include "view/result_group.hpp"
 
 namespace vornix {
 
-ItemRecords::ItemRecords(std::span<const ViewItem> items, std::span<const FilterChip> chips)
+namespace {
+
+// Whether the item passes the chips of one kind, read from its record where the kind needs
+// nothing more, as a change of chips asks this of every item.
+bool passes_kind(const ChipFilter& filter, std::size_t kind, const ItemRecord& record,
+                 const ViewItem& item) {
+    const std::span<const PreparedChip> chips = filter.chips_of(kind);
+    if (chips.empty()) return true;
+    const auto any = [&](auto&& matches) {
+        return std::any_of(chips.begin(), chips.end(),
+                           [&](const PreparedChip& chip) { return matches(chip.chip); });
+    };
+    switch (static_cast<ChipKind>(kind)) {
+        case ChipKind::BySection:
+            return any([&](const FilterChip& chip) {
+                return static_cast<std::uint8_t>(std::get<BySection>(chip).group) == record.group;
+            });
+        case ChipKind::ByType:
+            return any([&](const FilterChip& chip) {
+                return static_cast<std::uint8_t>(std::get<ByType>(chip).category) ==
+                       record.category;
+            });
+        case ChipKind::ByLastUsed:
+            return any([&](const FilterChip& chip) {
+                return record.has_idle && record.idle_days >= std::get<ByLastUsed>(chip).days;
+            });
+        case ChipKind::BySize:
+            return any([&](const FilterChip& chip) {
+                return record.size >= std::get<BySize>(chip).bytes;
+            });
+        case ChipKind::ByText:
+        case ChipKind::ByLanguage:
+        case ChipKind::ByDrive:
+        case ChipKind::ByProject:
+            break;
+    }
+    return filter.kind_passes(kind, item.item, item.keys);
+}
+
+// Whether both lists hold the same chips of one kind, in the same order.
+bool same_kind_chips(std::span<const FilterChip> a, std::span<const FilterChip> b,
+                     std::size_t kind) {
+    const auto next = [kind](std::span<const FilterChip> chips, std::size_t from) {
+        while (from < chips.size() && chips[from].index() != kind) ++from;
+        return from;
+    };
+    std::size_t i = next(a, 0);
+    std::size_t j = next(b, 0);
+    while (i < a.size() && j < b.size()) {
+        if (!filter_chips_equal(a[i], b[j])) return false;
+        i = next(a, i + 1);
+        j = next(b, j + 1);
+    }
+    return i == a.size() && j == b.size();
+}
+
+}  // namespace
+
+ItemRecords::ItemRecords(std::span<const ViewItem> items, std::span<const FilterChip> chips,
+                         const ItemRecords* earlier)
     : items_(items) {
-    gather(chips, std::nullopt, nullptr);
+    gather(chips, std::nullopt, earlier);
 }
 
 ItemRecords::ItemRecords(std::span<const ViewItem> items, std::span<const FilterChip> chips,
@@ -44,8 +105,25 @@ void ItemRecords::gather(std::span<const FilterChip> chips, std::optional<std::s
     // Only the left-out chip's kind can pass differently without it.
     const std::size_t left_kind = left_out ? chips[*left_out].index() : CHIP_KIND_COUNT;
 
+    chips_.assign(chips.begin(), chips.end());
     if (earlier != nullptr) {
         records_ = earlier->records_;
+        std::vector<std::size_t> changed;
+        for (std::size_t kind = 0; kind < CHIP_KIND_COUNT; ++kind) {
+            if (!same_kind_chips(earlier->chips_, chips, kind)) changed.push_back(kind);
+        }
+        if (!changed.empty()) {
+            const ChipFilter filter(chips);
+            for (std::size_t i = 0; i < records_.size(); ++i) {
+                ItemRecord& record = records_[i];
+                for (const std::size_t kind : changed) {
+                    const auto bit = static_cast<std::uint8_t>(1u << kind);
+                    record.mask = passes_kind(filter, kind, record, items_[i])
+                                      ? static_cast<std::uint8_t>(record.mask | bit)
+                                      : static_cast<std::uint8_t>(record.mask & ~bit);
+                }
+            }
+        }
     } else {
         const ChipFilter filter(chips);
         records_.reserve(items_.size());
@@ -71,9 +149,8 @@ void ItemRecords::gather(std::span<const FilterChip> chips, std::optional<std::s
         ItemRecord& record = records_[i];
         record.others_mask = record.mask;
         if (left_kind < CHIP_KIND_COUNT) {
-            const ViewItem& view_item = items_[i];
             record.others_mask = static_cast<std::uint8_t>(record.mask & ~left_bit);
-            if (others_filter.kind_passes(left_kind, view_item.item, view_item.keys)) {
+            if (passes_kind(others_filter, left_kind, record, items_[i])) {
                 record.others_mask |= left_bit;
             }
         }

@@ -31,8 +31,10 @@ struct ItemRecord {
 
 class ItemRecords {
   public:
-    // For the list rows alone.
-    ItemRecords(std::span<const ViewItem> items, std::span<const FilterChip> chips);
+    // For the list rows alone; from `earlier` records of these items (for any chips), when not
+    // null, each kind whose chips are the same keeps its bit of the masks.
+    ItemRecords(std::span<const ViewItem> items, std::span<const FilterChip> chips,
+                const ItemRecords* earlier = nullptr);
 
     // For the list rows and the suggestions: `editing_chip`, when it names a chip, is left out
     // of the other chips, and the drives, labels and projects are gathered as well.
@@ -40,8 +42,8 @@ class ItemRecords {
                 std::optional<std::size_t> editing_chip, std::span<const Drive> drives);
 
     // The same from what is already known of these items: their facts for these drives, and
-    // records gathered for them and the same chips (`earlier`, when not null), whose masks are
-    // taken over.
+    // records gathered for them (`earlier`, when not null, for any chips), whose masks are taken
+    // over for every kind whose chips are the same.
     ItemRecords(std::span<const ViewItem> items, std::span<const FilterChip> chips,
                 std::optional<std::size_t> editing_chip, std::span<const Drive> drives,
                 std::shared_ptr<const ListFacts> facts, const ItemRecords* earlier);
@@ -78,6 +80,7 @@ class ItemRecords {
                 const ItemRecords* earlier);
 
     std::span<const ViewItem> items_;
+    std::vector<FilterChip> chips_;
     std::span<const Drive> drives_;
     bool for_suggestions_ = false;
     std::vector<ItemRecord> records_;
