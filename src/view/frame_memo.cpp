@@ -140,6 +140,7 @@ void FrameMemo::run(const FrameInputs& inputs, const FrameOutputs& outputs) {
         search.search_mode = true;
         take_records(search, std::nullopt);
         take_pool(search, std::nullopt);
+        pool_->prepare_lower_texts();  // for the first letter typed
     } else {
         take_records(inputs, left_out);
     }

@@ -67,14 +67,17 @@ SuggestionPool::SuggestionPool(const ItemRecords& records, std::span<const Filte
 }
 
 std::string_view SuggestionPool::lower_text(std::size_t i) {
-    if (lower_texts_.size() != offered_.size()) {
-        lower_texts_.clear();
-        lower_texts_.reserve(offered_.size());
-        for (const OfferedFilter& filter : offered_) {
-            lower_texts_.push_back(unicode_lower(criteria_text(filter.chip)));
-        }
-    }
+    prepare_lower_texts();
     return lower_texts_[i];
+}
+
+void SuggestionPool::prepare_lower_texts() {
+    if (lower_texts_.size() == offered_.size()) return;
+    lower_texts_.clear();
+    lower_texts_.reserve(offered_.size());
+    for (const OfferedFilter& filter : offered_) {
+        lower_texts_.push_back(unicode_lower(criteria_text(filter.chip)));
+    }
 }
 
 const std::array<std::string, CHIP_KIND_COUNT>& lower_kind_names() {

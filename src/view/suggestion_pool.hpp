@@ -37,8 +37,10 @@ class SuggestionPool {
     // The edited chip's own totals against the other chips (empty when none is edited).
     MatchTotals edited_totals() const { return edited_totals_; }
 
-    // The lower-cased criteria text of offered()[i], worked out for all of them on first need.
+    // The lower-cased criteria text of offered()[i], worked out for all of them on first need
+    // (or ahead of it).
     std::string_view lower_text(std::size_t i);
+    void prepare_lower_texts();
 
   private:
     std::vector<OfferedFilter> offered_;
