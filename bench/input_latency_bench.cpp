@@ -26,6 +26,13 @@
 #include <string>
 #include <utility>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 #include "app/main_view.hpp"
 #include "generated_items.hpp"
 #include "gui/bridge.hpp"
@@ -330,10 +337,21 @@ const std::vector<Case>& cases() {
     return all;
 }
 
+double milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
 void run_case(benchmark::State& state, const Case& c) {
     // Kept to the end of the process, like the application object.
     static std::unique_ptr<World>& shared = *new std::unique_ptr<World>();
     int stale = 0;
+    // Where the time went: the input's own handling (the handler and the frame stages it
+    // runs), the posted events (the bridge's frame: areas, models and the QML they notify),
+    // and the rest (the window's own update, the polish, sync and render of the grab); the
+    // aggregates give their medians over the repetitions.
+    double handled = 0;
+    double bridged = 0;
+    double rendered = 0;
     for (auto _ : state) {
         std::unique_ptr<World> fresh;
         if (c.fresh_window || !shared) {
@@ -344,17 +362,32 @@ void run_case(benchmark::State& state, const Case& c) {
         c.prepare(w);
         w.settle();
 
+        // Under `valgrind --tool=callgrind --instr-atstart=no` only the timed part is counted.
+        CALLGRIND_START_INSTRUMENTATION;
         const auto start = Clock::now();
         c.input(w);
-        const QImage drawn = w.frame();
+        const auto sent = Clock::now();
+        // As frame() does, with the posted events (the bridge's frame) taken first, apart.
+        QCoreApplication::sendPostedEvents();
+        const auto bridged_at = Clock::now();
+        QCoreApplication::processEvents();
+        const QImage drawn = w.window().grabWindow();
         const auto end = Clock::now();
+        CALLGRIND_STOP_INSTRUMENTATION;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        handled += milliseconds(sent - start);
+        bridged += milliseconds(bridged_at - sent);
+        rendered += milliseconds(end - bridged_at);
 
         if (w.settle() != drawn) ++stale;
         w.park_mouse();
         if (fresh && !c.fresh_window) shared = std::move(fresh);
     }
     state.counters["stale"] = stale;
+    using benchmark::Counter;
+    state.counters["input_ms"] = Counter(handled, Counter::kAvgIterations);
+    state.counters["bridge_ms"] = Counter(bridged, Counter::kAvgIterations);
+    state.counters["render_ms"] = Counter(rendered, Counter::kAvgIterations);
 }
 
 // Start-up, for what creating the editor's content early costs: from making the window to its

@@ -9,7 +9,9 @@
 
 #include "generated_items.hpp"
 #include "scanner/drives.hpp"
+#include "view/frame_memo.hpp"
 #include "view/frame_stages.hpp"
+#include "view/list_facts.hpp"
 #include "view/list_rows.hpp"
 #include "view/palette.hpp"
 #include "view/view_item.hpp"
@@ -81,6 +83,65 @@ BENCHMARK(frame_stages)
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
 
+// Frames as the window runs them, keeping what they can from the frame before: a frame in list
+// mode with two broad chips, then (timed) the frame after one input or one poll. Argument:
+// 0 the editor opened; 1 a chip edit started in the open editor; 2 a letter typed in it;
+// 3 the finds listed in a poll that ends the scan, 4 the same while the scan runs.
+void frame_after(benchmark::State& state) {
+    const std::vector<FilterChip> chips = {BySize{104'857'600}, ByLastUsed{30}};
+    const std::vector<Drive> drive_list = drives();
+    struct Fields {
+        bool search_mode = false;
+        std::string query;
+        std::optional<std::size_t> editing;
+        bool listed = true;
+        bool scanning = false;
+    };
+    const auto run = [&](FrameMemo& memo, const Fields& f, std::vector<ListRow>& rows,
+                         std::vector<FilterSuggestion>& suggestions) {
+        bool dark = false;
+        std::optional<std::size_t> cursor = 3;
+        std::optional<std::size_t> highlighted;
+        run_view_frame_stages(
+            {.mode = "system",
+             .appearance = WindowAppearance::Dark,
+             .items = f.listed ? std::span<const ViewItem>(items()) : std::span<const ViewItem>(),
+             .chips = chips,
+             .search_mode = f.search_mode,
+             .query = f.query,
+             .editing_chip = f.editing,
+             .drives = drive_list,
+             .scanning = f.scanning},
+            {dark, rows, cursor, suggestions, highlighted}, memo);
+    };
+    const std::int64_t input = state.range(0);
+    Fields before;
+    Fields after;
+    if (input == 0) {
+        after.search_mode = true;
+    } else if (input <= 2) {
+        before.search_mode = true;
+        after.search_mode = true;
+        if (input == 1) after.editing = 1;
+        if (input == 2) after.query = "n";
+    } else {
+        before.listed = false;
+        before.scanning = true;
+        after.scanning = input == 4;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        FrameMemo memo;
+        std::vector<ListRow> rows;
+        std::vector<FilterSuggestion> suggestions;
+        run(memo, before, rows, suggestions);
+        state.ResumeTiming();
+        run(memo, after, rows, suggestions);
+        benchmark::DoNotOptimize(suggestions.data());
+    }
+}
+BENCHMARK(frame_after)->ArgNames({"input"})->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
 // Each stage alone, each gathering the items itself.
 void list_rows_only(benchmark::State& state) {
     const std::vector<FilterChip> chips = {ByText{"o"}, ByText{"e"}};
@@ -109,6 +170,16 @@ void suggestions_only(benchmark::State& state) {
     }
 }
 BENCHMARK(suggestions_only)->Unit(benchmark::kMillisecond);
+
+// What search mode works out once per list: names, drives and search texts.
+void list_facts(benchmark::State& state) {
+    const std::vector<Drive> drive_list = drives();
+    for (auto _ : state) {
+        const ListFacts facts(items(), drive_list);
+        benchmark::DoNotOptimize(facts.projects().data());
+    }
+}
+BENCHMARK(list_facts)->Unit(benchmark::kMillisecond);
 
 // What a poll pays to list 5,000 new finds (the keys are worked out once per item).
 void make_view_items(benchmark::State& state) {

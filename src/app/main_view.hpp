@@ -21,6 +21,7 @@
 #include "store/settings.hpp"
 #include "view/filter_chip.hpp"
 #include "view/filter_suggestions.hpp"
+#include "view/frame_memo.hpp"
 #include "view/list_rows.hpp"
 #include "view/update_state.hpp"
 #include "view/view_item.hpp"
@@ -71,6 +72,9 @@ struct Vornix {
     bool clear_permanent = false;
     std::optional<bool> agent_installed;  // none until the start-up check answers
     bool runs_from_bundle = false;        // learnt once at start
+
+    // What the frame stages kept of the last frame.
+    FrameMemo frame_memo;
 
     // The toolkit this view is shown in.
     std::shared_ptr<Shell> shell;

@@ -5,7 +5,6 @@
 #include <QRegularExpression>
 #include <QtMath>
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace vornix {
@@ -106,28 +105,37 @@ void draw_layer(QPainter& canvas, QSize panel, int radius, const Layer& layer) {
                              .adjusted(-2 * blur, -2 * blur, 2 * blur, 2 * blur)
                              .toAlignedRect();
 
-    // Three passes carry a sample 3 * box rows, so the rows whose samples all come from the
-    // shape's straight stretch (clear of the corners) are alike. The shadow of a shape shorter
-    // by all but one of them, with that row repeated, is the same image at a fraction of the
-    // work.
-    const int top = qCeil(shape.top()) - bounds.top() + radius + 1;
-    const int bottom = qFloor(shape.bottom()) - bounds.top() - radius - 1;
-    const int first_alike = top + 3 * box;
-    const int spare = bottom - 3 * box - 1 - first_alike;
-    if (spare < 1) {
-        canvas.drawImage(bounds.topLeft(),
-                         layer_image(bounds.size(), bounds.topLeft(), rounded(shape, radius), box,
-                                     canvas.renderHints()));
+    // Three passes carry a sample 3 * box rows (or columns), so the rows whose samples all come
+    // from the shape's straight stretch (clear of the corners) are alike, and so are the columns.
+    // The shadow of a shape shorter and narrower by all but one of them, with that row and
+    // that column repeated, is the same image at a fraction of the work.
+    const auto spare = [&](qreal low, qreal high, int origin, int& first_alike) {
+        first_alike = qCeil(low) - origin + radius + 1 + 3 * box;
+        const int last = qFloor(high) - origin - radius - 1;
+        return std::max(0, last - 3 * box - 1 - first_alike);
+    };
+    int first_row = 0;
+    int first_column = 0;
+    const int rows = spare(shape.top(), shape.bottom(), bounds.top(), first_row);
+    const int columns = spare(shape.left(), shape.right(), bounds.left(), first_column);
+    const QImage short_shadow = layer_image(bounds.size() - QSize(columns, rows), bounds.topLeft(),
+                                            rounded(shape.adjusted(0, 0, -columns, -rows), radius),
+                                            box, canvas.renderHints());
+    if (rows == 0 && columns == 0) {
+        canvas.drawImage(bounds.topLeft(), short_shadow);
         return;
     }
-    const QImage short_shadow =
-        layer_image(bounds.size() - QSize(0, spare), bounds.topLeft(),
-                    rounded(shape.adjusted(0, 0, 0, -spare), radius), box, canvas.renderHints());
     QImage shadow(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    const auto row_bytes = static_cast<std::size_t>(shadow.bytesPerLine());
+    const int head =
+        std::min(first_column + 1, short_shadow.width());  // columns copied as they are
+    const int tail = short_shadow.width() - head;
     for (int y = 0; y < shadow.height(); ++y) {
-        const int from = y <= first_alike ? y : std::max(first_alike, y - spare);
-        std::memcpy(shadow.scanLine(y), short_shadow.constScanLine(from), row_bytes);
+        const int from = y <= first_row ? y : std::max(first_row, y - rows);
+        const auto* in = reinterpret_cast<const QRgb*>(short_shadow.constScanLine(from));
+        auto* out = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+        std::copy(in, in + head, out);
+        std::fill(out + head, out + head + columns, in[head - 1]);
+        std::copy(in + head, in + head + tail, out + head + columns);
     }
     canvas.drawImage(bounds.topLeft(), shadow);
 }

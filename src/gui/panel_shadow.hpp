@@ -2,8 +2,8 @@
 // The filter editor panel's drop shadow: two soft layers under a rounded rectangle, drawn into
 // an image that reaches PANEL_SHADOW_REACH beyond the panel on every side. The layers are
 // those of a 2D canvas shadow (a rounded rectangle filled black, blurred by three passes of a
-// square box filter, tinted by the shadow colour), computed with running sums, so that a
-// new panel height costs a few milliseconds instead of a quarter of a second. QML asks for
+// square box filter, tinted by the shadow colour), computed with running sums over a shape cut
+// down to its corners, so that a new panel size costs about a millisecond. QML asks for
 // it as "image://panel-shadow/{width}x{height}r{radius}"; the provider keeps the images it
 // made, as the editor's panel takes only a few heights at a given width. Any thread.
 

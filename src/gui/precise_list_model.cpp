@@ -1,6 +1,7 @@
 #include "gui/precise_list_model.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace vornix {
 
@@ -9,80 +10,13 @@ namespace {
 constexpr std::size_t NO_ROW = static_cast<std::size_t>(-1);
 // Beyond this many changed runs one change over their whole span is cheaper for the view.
 constexpr std::size_t MAX_CHANGE_RUNS = 64;
+// Beyond this many runs of inserts and removes, those off screen are merged (limit_changes).
+constexpr std::size_t FEW_CHANGE_RUNS = 8;
 // Rows beyond each end of the visible ones that an update never moves.
 constexpr std::size_t VISIBLE_MARGIN = 8;
 
 int clamp_rows(std::size_t rows) {
     return static_cast<int>(std::min<std::size_t>(rows, static_cast<std::size_t>(INT32_MAX)));
-}
-
-// The positions of the longest strictly rising run of the values that are not NO_ROW, by
-// patience sorting: O(n log n).
-std::vector<std::size_t> longest_rising(const std::vector<std::size_t>& values) {
-    std::vector<std::size_t> tails;  // position of the smallest tail of each run length
-    std::vector<std::size_t> previous(values.size(), NO_ROW);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (values[i] == NO_ROW) continue;
-        const auto at = std::lower_bound(
-            tails.begin(), tails.end(), values[i],
-            [&](std::size_t pos, std::size_t value) { return values[pos] < value; });
-        if (at != tails.begin()) previous[i] = *(at - 1);
-        if (at == tails.end()) {
-            tails.push_back(i);
-        } else {
-            *at = i;
-        }
-    }
-    std::vector<std::size_t> run(tails.size());
-    std::size_t at = tails.empty() ? NO_ROW : tails.back();
-    for (std::size_t k = run.size(); k-- > 0;) {
-        run[k] = at;
-        at = previous[at];
-    }
-    return run;
-}
-
-// The usual update (finds merged in, items cleared) leaves the rows in order with small gaps:
-// walking both lists, a mismatch is settled by the nearer of the old row ahead in the new list
-// (rows inserted) or the new row ahead in the old list (rows removed). False when a mismatch
-// is not settled within MATCH_WINDOW rows; the caller then matches by table.
-bool match_nearby(const std::vector<std::uint64_t>& old_keys,
-                  const std::vector<std::uint64_t>& new_keys, std::vector<std::size_t>& candidate,
-                  std::vector<std::size_t>& kept) {
-    constexpr std::size_t MATCH_WINDOW = 16;
-    kept.clear();
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < old_keys.size() && j < new_keys.size()) {
-        if (old_keys[i] == new_keys[j]) {
-            candidate[i] = j;
-            kept.push_back(i);
-            ++i;
-            ++j;
-            continue;
-        }
-        std::size_t inserted = 0;  // how far ahead the old row stands in the new list
-        for (std::size_t d = 1; d <= MATCH_WINDOW && j + d < new_keys.size(); ++d) {
-            if (new_keys[j + d] == old_keys[i]) {
-                inserted = d;
-                break;
-            }
-        }
-        std::size_t removed = 0;  // how far ahead the new row stands in the old list
-        for (std::size_t d = 1; d <= MATCH_WINDOW && i + d < old_keys.size(); ++d) {
-            if (old_keys[i + d] == new_keys[j]) {
-                removed = d;
-                break;
-            }
-        }
-        if (inserted == 0 && removed == 0) return false;
-        if (removed != 0 && (inserted == 0 || removed <= inserted)) {
-            i += removed;
-        } else {
-            j += inserted;
-        }
-    }
-    return true;
 }
 
 // Where each key stands in a list: open addressing over keys that are already well mixed,
@@ -117,6 +51,62 @@ class KeyTable {
     std::size_t mask_ = 0;
 };
 
+// The usual update (finds merged in, items cleared, a filter narrowed or widened) leaves the
+// rows in order with gaps: walking both lists, a mismatch is settled by the nearer of the old
+// row ahead in the new list (rows inserted) or the new row ahead in the old list (rows
+// removed), looking ahead in both at once, so that finding a gap costs about its length. Where
+// neither turns up within MAX_LOOKAHEAD rows, where each stands is looked up in tables made on
+// first need. Fills `candidate` (per old row, its new row) for the old rows kept, listed in
+// `kept`; they rise in both lists.
+void match_in_order(const std::vector<std::uint64_t>& old_keys,
+                    const std::vector<std::uint64_t>& new_keys, std::vector<std::size_t>& candidate,
+                    std::vector<std::size_t>& kept) {
+    constexpr std::size_t MAX_LOOKAHEAD = 1024;
+    std::optional<KeyTable> old_rows;
+    std::optional<KeyTable> new_rows;
+    kept.clear();
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < old_keys.size() && j < new_keys.size()) {
+        if (old_keys[i] == new_keys[j]) {
+            candidate[i] = j;
+            kept.push_back(i);
+            ++i;
+            ++j;
+            continue;
+        }
+        std::size_t inserted = 0;  // how far ahead the old row stands in the new list
+        std::size_t removed = 0;   // how far ahead the new row stands in the old list
+        for (std::size_t d = 1; d <= MAX_LOOKAHEAD; ++d) {
+            const bool in_new = j + d < new_keys.size();
+            const bool in_old = i + d < old_keys.size();
+            if (!in_new && !in_old) break;
+            if (in_old && old_keys[i + d] == new_keys[j]) removed = d;
+            if (in_new && new_keys[j + d] == old_keys[i]) inserted = d;
+            if (removed != 0 || inserted != 0) break;
+        }
+        if (inserted == 0 && removed == 0) {
+            if (!new_rows) new_rows.emplace(new_keys);
+            if (!old_rows) old_rows.emplace(old_keys);
+            const std::size_t in_new = new_rows->find(old_keys[i]);
+            const std::size_t in_old = old_rows->find(new_keys[j]);
+            if (in_new != NO_ROW && in_new > j) inserted = in_new - j;
+            if (in_old != NO_ROW && in_old > i) removed = in_old - i;
+            if (inserted == 0 && removed == 0) {
+                // Neither comes again: the old row goes and the new one comes.
+                ++i;
+                ++j;
+                continue;
+            }
+        }
+        if (removed != 0 && (inserted == 0 || removed <= inserted)) {
+            i += removed;
+        } else {
+            j += inserted;
+        }
+    }
+}
+
 }  // namespace
 
 void PreciseListModel::take_palette(const Palette& palette) {
@@ -133,10 +123,12 @@ void PreciseListModel::setVisibleRows(int first, int last) {
 void PreciseListModel::limit_changes(std::vector<std::size_t>& kept,
                                      const std::vector<std::size_t>& candidate) const {
     // Views merge each change into their pending ones at a cost that grows with their number,
-    // so thousands of scattered inserts (a poll merging finds) cost more than the list is
-    // worth. Past MAX_CHANGE_RUNS, the shortest stretches of kept rows between changes are
-    // removed and inserted again with their neighbours instead; the rows on screen always
-    // keep their place.
+    // and each change above the rows on screen moves them and renumbers their delegates, so
+    // thousands of scattered changes (a poll merging finds, a chip removed in a scrolled list)
+    // cost more than the list is worth. Past FEW_CHANGE_RUNS, every stretch of kept rows off
+    // screen is removed and inserted again with its neighbours instead: what lies above the
+    // screen becomes one remove and one insert, and what lies below likewise, while the rows
+    // on screen keep their place.
     struct Stretch {
         std::size_t begin;  // into `kept`
         std::size_t end;
@@ -151,33 +143,15 @@ void PreciseListModel::limit_changes(std::vector<std::size_t>& kept,
         stretches.push_back({k, end});
         k = end;
     }
-    if (stretches.size() <= MAX_CHANGE_RUNS) return;
-    const auto on_screen = [&](const Stretch& stretch) {
-        const auto first = static_cast<std::size_t>(visible_first_);
-        const auto last = static_cast<std::size_t>(visible_last_) + VISIBLE_MARGIN;
-        const std::size_t low = first > VISIBLE_MARGIN ? first - VISIBLE_MARGIN : 0;
-        return kept[stretch.begin] <= last && kept[stretch.end - 1] >= low;
-    };
-    std::vector<std::size_t> order(stretches.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return stretches[a].end - stretches[a].begin < stretches[b].end - stretches[b].begin;
-    });
-    std::vector<bool> dropped(stretches.size(), false);
-    std::size_t left = stretches.size();
-    for (const std::size_t i : order) {
-        if (left <= MAX_CHANGE_RUNS) break;
-        if (on_screen(stretches[i])) continue;
-        dropped[i] = true;
-        --left;
-    }
+    if (stretches.size() <= FEW_CHANGE_RUNS) return;
+    const auto first = static_cast<std::size_t>(visible_first_);
+    const std::size_t low = first > VISIBLE_MARGIN ? first - VISIBLE_MARGIN : 0;
+    const std::size_t high = static_cast<std::size_t>(visible_last_) + VISIBLE_MARGIN;
     std::vector<std::size_t> remaining;
-    remaining.reserve(kept.size());
-    for (std::size_t i = 0; i < stretches.size(); ++i) {
-        if (dropped[i]) continue;
-        remaining.insert(remaining.end(),
-                         kept.begin() + static_cast<std::ptrdiff_t>(stretches[i].begin),
-                         kept.begin() + static_cast<std::ptrdiff_t>(stretches[i].end));
+    for (const Stretch& stretch : stretches) {
+        if (kept[stretch.begin] > high || kept[stretch.end - 1] < low) continue;
+        remaining.insert(remaining.end(), kept.begin() + static_cast<std::ptrdiff_t>(stretch.begin),
+                         kept.begin() + static_cast<std::ptrdiff_t>(stretch.end));
     }
     kept = std::move(remaining);
 }
@@ -233,16 +207,12 @@ void PreciseListModel::update_rows(std::vector<std::uint64_t> keys,
         return;
     }
 
-    // The old rows that keep their place are the longest run of them whose new rows rise;
-    // everything else is removed or inserted. So a find merged in is one insert, and a row
-    // that moved is one remove and one insert, whatever its distance.
+    // The old rows that keep their place are those the walk in order matched; everything else
+    // is removed or inserted. So a find merged in is one insert, and a row that moved is one
+    // remove and one insert, whatever its distance.
     std::vector<std::size_t> candidate(keys_.size(), NO_ROW);
     std::vector<std::size_t> kept;
-    if (!match_nearby(keys_, keys, candidate, kept)) {
-        const KeyTable new_rows(keys);
-        for (std::size_t i = 0; i < keys_.size(); ++i) candidate[i] = new_rows.find(keys_[i]);
-        kept = longest_rising(candidate);
-    }
+    match_in_order(keys_, keys, candidate, kept);
     limit_changes(kept, candidate);
     // old_to_new_ is read by current_row while the removes run.
     old_to_new_.assign(keys_.size(), NO_ROW);
@@ -306,6 +276,27 @@ void PreciseListModel::update_rows(std::vector<std::uint64_t> keys,
     send_data_changes(changed);
 }
 
+void PreciseListModel::change_signatures(
+    const std::vector<std::pair<std::size_t, std::uint64_t>>& changes) {
+    if (changes.empty()) return;
+    std::vector<std::size_t> rows;
+    for (const auto& [row, signature] : changes) {
+        if (row >= signatures_.size() || signatures_[row] == signature) continue;
+        signatures_[row] = signature;
+        rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t last = i;
+        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1) ++last;
+        runs.emplace_back(rows[i], rows[last]);
+        i = last + 1;
+    }
+    send_change_runs(runs);
+}
+
 void PreciseListModel::send_data_changes(const std::vector<bool>& changed) {
     std::vector<std::pair<std::size_t, std::size_t>> runs;
     for (std::size_t i = 0; i < changed.size();) {
@@ -318,6 +309,11 @@ void PreciseListModel::send_data_changes(const std::vector<bool>& changed) {
         runs.emplace_back(i, last);
         i = last + 1;
     }
+    send_change_runs(runs);
+}
+
+void PreciseListModel::send_change_runs(
+    const std::vector<std::pair<std::size_t, std::size_t>>& runs) {
     if (runs.empty()) return;
     if (runs.size() > MAX_CHANGE_RUNS) {
         Q_EMIT dataChanged(index(static_cast<int>(runs.front().first)),

@@ -1,10 +1,10 @@
 #pragma once
 // A list model that turns one list of rows into the next with precise inserts, removes and
 // data changes, never a reset, so that a view keeps its scroll position and the delegates on
-// screen survive an update. The changes are the fewest while they are few; past a bound, short
-// stretches off screen are removed and inserted with their neighbours instead. Rows are told
-// apart by a key (their identity) and a signature (what they show). Owned by the bridge; main
-// thread only.
+// screen survive an update. The changes are the fewest while they are few; past a bound, the
+// rows off screen are removed and inserted again in one block above and one below the rows on
+// screen instead. Rows are told apart by a key (their identity) and a signature (what they
+// show). Owned by the bridge; main thread only.
 
 #include <QAbstractListModel>
 #include <cstdint>
@@ -30,6 +30,10 @@ class PreciseListModel : public QAbstractListModel {
     // Makes `keys` (with their `signatures`, one each) the rows of the model.
     void update_rows(std::vector<std::uint64_t> keys, std::vector<std::uint64_t> signatures);
 
+    // Gives rows of the model, by row, new signatures (rows given more than once take the
+    // last), telling the view of those that changed; the keys stay as they are.
+    void change_signatures(const std::vector<std::pair<std::size_t, std::uint64_t>>& changes);
+
     // The row of the newest list that a row of the model stands for, or none for a row that
     // an update under way is about to remove. Always the identity between updates.
     std::optional<std::size_t> current_row(int model_row) const;
@@ -44,6 +48,8 @@ class PreciseListModel : public QAbstractListModel {
     enum class Phase { Idle, Removing, Inserting };
 
     void send_data_changes(const std::vector<bool>& changed);
+    // Runs of changed rows, first and last, in row order.
+    void send_change_runs(const std::vector<std::pair<std::size_t, std::size_t>>& runs);
     // Bounds the number of separate changes, see the definition.
     void limit_changes(std::vector<std::size_t>& kept,
                        const std::vector<std::size_t>& candidate) const;

@@ -1,5 +1,6 @@
 #include "gui/result_list_model.hpp"
 
+#include <algorithm>
 #include <variant>
 
 #include "app/row_handlers.hpp"
@@ -14,6 +15,9 @@
 namespace vornix {
 
 namespace {
+
+constexpr std::size_t NO_ROW = static_cast<std::size_t>(-1);
+constexpr std::size_t FEW_FLIPS = 256;
 
 // Item keys carry the top bit, so no path can pass for a group header.
 constexpr std::uint64_t ITEM_KEY_BIT = 1ULL << 63;
@@ -55,16 +59,69 @@ QHash<int, QByteArray> ResultListModel::roleNames() const {
     };
 }
 
+std::uint64_t ResultListModel::item_signature(std::size_t index,
+                                              std::optional<std::size_t> cursor) const {
+    const std::uint8_t flags = item_flags_[index] | (cursor == index ? 2 : 0);
+    return mix_hash(mix_hash(index, flags), item_looks_[index]);
+}
+
+std::uint64_t ResultListModel::header_signature(const GroupHeader& header,
+                                                CheckboxState check) const {
+    return mix_hash(mix_hash(header.count, header.bytes),
+                    mix_hash(static_cast<std::uint64_t>(check), palette_changes()));
+}
+
 void ResultListModel::refresh(const Vornix& view, const Palette& palette) {
     take_palette(palette);
+    last_row_.reset();
     const std::vector<ListRow>& rows = view.list_rows;
+    const std::span<const ViewItem> items = view.items;
+    const bool keep_same = view.settings.keep == shown_keep_;
+    if (!keep_same) shown_keep_ = view.settings.keep;
     const KeptPaths kept(view.settings.keep);
     const bool any_kept = !view.settings.keep.empty();
-    std::vector<std::uint64_t> keys(rows.size());
-    last_row_.reset();
-    headers_.clear();
-    std::vector<std::uint64_t> signatures(rows.size());
 
+    // Per item, in item order (the order the records lie in memory): what it shows besides
+    // its flags, read again only for a find new at its place; its flags; which changed.
+    bool items_same = items.size() == item_serials_.size();
+    item_serials_.resize(items.size());
+    item_keys_.resize(items.size());
+    item_looks_.resize(items.size());
+    item_flags_.resize(items.size());
+    std::vector<std::pair<std::size_t, std::uint8_t>> flipped;  // with the flags shown before
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const ViewItem& item = items[i];
+        const bool same = item_serials_[i] == item.serial;
+        if (!same) {
+            items_same = false;
+            item_serials_[i] = item.serial;
+            item_keys_[i] = item_key(item);
+            item_looks_[i] = item_looks(item);
+        }
+        std::uint8_t kept_bit = item_flags_[i] & 4;
+        if (!same || !keep_same) kept_bit = any_kept && kept.covers(item) ? 4 : 0;
+        const auto flags = static_cast<std::uint8_t>((item.checked ? 1 : 0) | kept_bit);
+        if (flags != item_flags_[i]) {
+            flipped.emplace_back(i, item_flags_[i]);
+            item_flags_[i] = flags;
+        }
+    }
+
+    const std::uint64_t palette_now = palette_changes();
+    // Past a few rows the signs are cheaper made again for every row, as below.
+    if (items_same && flipped.size() <= FEW_FLIPS && rows == shown_rows_ &&
+        palette_now == shown_palette_) {
+        refresh_flags(view, flipped);
+        return;
+    }
+    shown_rows_ = rows;
+    shown_palette_ = palette_now;
+    shown_cursor_ = view.cursor;
+
+    std::vector<std::uint64_t> keys(rows.size());
+    std::vector<std::uint64_t> signatures(rows.size());
+    headers_.clear();
+    row_of_item_.assign(items.size(), NO_ROW);
     // In row order, which is item order within each group, so the items are read as they lie
     // in memory; a header is finished when the next one starts.
     std::size_t header_row = 0;
@@ -76,31 +133,17 @@ void ResultListModel::refresh(const Vornix& view, const Palette& palette) {
         const auto& header = std::get<GroupHeader>(rows[header_row]);
         keys[header_row] = static_cast<std::uint64_t>(header.group);
         GroupHeaderView shown = group_header_view(header, header_row, checked, listed);
-        signatures[header_row] =
-            mix_hash(mix_hash(header.count, header.bytes),
-                     mix_hash(static_cast<std::uint64_t>(shown.check), palette_changes()));
-        headers_.emplace_back(header_row, std::move(shown));
+        signatures[header_row] = header_signature(header, shown.check);
+        headers_.push_back({header_row, std::move(shown), checked, listed});
     };
-    // Keys and flags are read in item order, the order the records lie in memory; the rows
-    // then pick them up by index.
-    item_keys_.resize(view.items.size());
-    item_flags_.resize(view.items.size());
-    item_looks_.resize(view.items.size());
-    for (std::size_t i = 0; i < view.items.size(); ++i) {
-        const ViewItem& item = view.items[i];
-        item_keys_[i] = item_key(item);
-        item_looks_[i] = item_looks(item);
-        item_flags_[i] = static_cast<std::uint8_t>((item.checked ? 1 : 0) |
-                                                   (any_kept && kept.covers(item) ? 4 : 0));
-    }
     for (std::size_t r = 0; r < rows.size(); ++r) {
         if (const auto* item_row = std::get_if<ItemRow>(&rows[r])) {
             const std::size_t index = item_row->index;
-            const std::uint8_t flags = item_flags_[index] | (view.cursor == index ? 2 : 0);
             keys[r] = item_keys_[index];
-            signatures[r] = mix_hash(mix_hash(index, flags), item_looks_[index]);
+            signatures[r] = item_signature(index, view.cursor);
+            row_of_item_[index] = r;
             ++listed;
-            if ((flags & 1) != 0) ++checked;
+            if ((item_flags_[index] & 1) != 0) ++checked;
         } else {
             finish_header();
             header_row = r;
@@ -111,6 +154,47 @@ void ResultListModel::refresh(const Vornix& view, const Palette& palette) {
     }
     finish_header();
     update_rows(std::move(keys), std::move(signatures));
+}
+
+void ResultListModel::refresh_flags(
+    const Vornix& view, const std::vector<std::pair<std::size_t, std::uint8_t>>& flipped) {
+    // The same rows over the same items: only checks, kept marks and the cursor can differ,
+    // so only the rows of those items and the headers above them are signed again.
+    std::vector<std::pair<std::size_t, std::uint64_t>> changes;
+    const auto header_of = [&](std::size_t row) {
+        const auto after = std::upper_bound(
+            headers_.begin(), headers_.end(), row,
+            [](std::size_t r, const ShownHeader& header) { return r < header.row; });
+        return after == headers_.begin() ? headers_.end() : after - 1;
+    };
+    std::vector<bool> header_touched(headers_.size(), false);
+    const auto touch_item = [&](std::size_t index, bool count_check) {
+        if (index >= row_of_item_.size() || row_of_item_[index] == NO_ROW) return;
+        const std::size_t row = row_of_item_[index];
+        changes.emplace_back(row, item_signature(index, view.cursor));
+        if (!count_check) return;
+        const auto header = header_of(row);
+        if (header == headers_.end()) return;
+        header->checked = (item_flags_[index] & 1) != 0 ? header->checked + 1 : header->checked - 1;
+        header_touched[static_cast<std::size_t>(header - headers_.begin())] = true;
+    };
+    for (const auto& [index, before] : flipped) {
+        // A kept mark alone leaves the header's count as it was.
+        touch_item(index, ((item_flags_[index] ^ before) & 1) != 0);
+    }
+    if (view.cursor != shown_cursor_) {
+        if (shown_cursor_) touch_item(*shown_cursor_, false);
+        if (view.cursor) touch_item(*view.cursor, false);
+        shown_cursor_ = view.cursor;
+    }
+    for (std::size_t h = 0; h < headers_.size(); ++h) {
+        if (!header_touched[h]) continue;
+        ShownHeader& header = headers_[h];
+        const auto& group = std::get<GroupHeader>(view.list_rows[header.row]);
+        header.view = group_header_view(group, header.row, header.checked, header.listed);
+        changes.emplace_back(header.row, header_signature(group, header.view.check));
+    }
+    change_signatures(changes);
 }
 
 QVariant ResultListModel::data(const QModelIndex& index, int role) const {
@@ -180,9 +264,9 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const {
 const ResultRowView& ResultListModel::row_view(const Vornix& view, std::size_t row) const {
     // A delegate reads its roles one after another; the row is built once for all of them.
     if (last_row_ && last_row_->first == row) return last_row_->second;
-    for (const auto& [header_row, header] : headers_) {
-        if (header_row == row) {
-            last_row_.emplace(row, header);
+    for (const ShownHeader& header : headers_) {
+        if (header.row == row) {
+            last_row_.emplace(row, header.view);
             return last_row_->second;
         }
     }

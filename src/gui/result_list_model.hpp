@@ -49,17 +49,38 @@ class ResultListModel : public PreciseListModel {
     Q_INVOKABLE void toggleGroup(int row, int drawnState);
 
   private:
+    struct ShownHeader {
+        std::size_t row;
+        GroupHeaderView view;
+        std::uint64_t checked;  // listed items of the group that are checked
+        std::uint64_t listed;
+    };
+
     const ResultRowView& row_view(const Vornix& view, std::size_t row) const;
+    std::uint64_t item_signature(std::size_t index, std::optional<std::size_t> cursor) const;
+    std::uint64_t header_signature(const GroupHeader& header, CheckboxState check) const;
+    // The update when the rows and the finds are those shown: the rows of the items whose
+    // flags changed (given with their flags before) and of the old and new cursor item.
+    void refresh_flags(const Vornix& view,
+                       const std::vector<std::pair<std::size_t, std::uint8_t>>& flipped);
 
     Bridge& bridge_;
-    // The frame's group headers (their checkboxes count whole groups), and the row read last.
-    std::vector<std::pair<std::size_t, GroupHeaderView>> headers_;
+    // The frame's group headers in row order (their checkboxes count whole groups), and the
+    // row read last.
+    std::vector<ShownHeader> headers_;
     mutable std::optional<std::pair<std::size_t, ResultRowView>> last_row_;
-    // Per item, reused from frame to frame: its row key, its checked (1) and kept (4) bits,
-    // and a hash of the rest of what its row shows.
+    // Per item, reused from frame to frame: which find it is, its row key, its checked (1) and
+    // kept (4) bits, a hash of the rest of what its row shows, and its row.
+    std::vector<std::uint64_t> item_serials_;
     std::vector<std::uint64_t> item_keys_;
     std::vector<std::uint8_t> item_flags_;
     std::vector<std::uint64_t> item_looks_;
+    std::vector<std::size_t> row_of_item_;
+    // What the rows were last made from.
+    std::vector<ListRow> shown_rows_;
+    std::vector<Path> shown_keep_;
+    std::optional<std::size_t> shown_cursor_;
+    std::uint64_t shown_palette_ = 0;
 };
 
 }  // namespace vornix

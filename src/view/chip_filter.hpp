@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/saturating_sum.hpp"
 #include "scanner/scan_item.hpp"
 #include "view/filter_chip.hpp"
 #include "view/view_item.hpp"
@@ -38,6 +39,7 @@ class ChipFilter {
     std::uint8_t kind_mask(const ViewItem& item) const;
 
     bool has_kind(ChipKind kind) const { return !by_kind_[static_cast<std::size_t>(kind)].empty(); }
+    std::span<const PreparedChip> chips_of(std::size_t kind) const { return by_kind_[kind]; }
 
     // Every ByText chip passes, or for another kind at least one chip passes, or there is none.
     bool kind_passes(std::size_t kind, const ScanItem& item, const ItemKeys& keys) const;
@@ -62,6 +64,11 @@ struct MatchTotals {
     std::uint64_t bytes = 0;
     friend bool operator==(const MatchTotals&, const MatchTotals&) = default;
 };
+
+inline void add_to(MatchTotals& totals, std::uint64_t size) {
+    ++totals.count;
+    saturating_add_to(totals.bytes, size);
+}
 
 // How many of `items`, and how many bytes, pass `chips` with `extra` appended at the end.
 MatchTotals count_matches_with(std::span<const FilterChip> chips, const FilterChip& extra,

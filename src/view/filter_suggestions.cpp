@@ -12,50 +12,11 @@
 #include "view/overloaded.hpp"
 #include "view/result_group.hpp"
 #include "view/suggestion_counter.hpp"
+#include "view/suggestion_pool.hpp"
 
 namespace vornix {
 
 namespace {
-
-struct Candidates {
-    std::vector<FilterChip> chips;
-    std::size_t parsed = 0;  // the leading ones read from the typed text
-};
-
-Candidates candidates(std::string_view q, std::optional<ChipKind> only, const ItemRecords& records,
-                      std::span<const Drive> drives) {
-    std::vector<FilterChip> out = parse_filter_value(q, only);
-    const std::size_t parsed = out.size();
-    // Candidates of another kind than the edited chip's would all be dropped.
-    const auto wanted = [&](ChipKind kind) { return !only || *only == kind; };
-    if (wanted(ChipKind::BySection)) {
-        for (const ResultGroup group : RESULT_GROUPS) out.emplace_back(BySection{group});
-    }
-    if (wanted(ChipKind::ByLanguage)) {
-        for (const std::string_view label : records.labels().sorted_texts()) {
-            out.emplace_back(ByLanguage{std::string(label)});
-        }
-    }
-    if (wanted(ChipKind::ByType)) {
-        for (const Category category : CATEGORIES) out.emplace_back(ByType{category});
-    }
-    if (wanted(ChipKind::ByLastUsed)) {
-        for (const AgePreset& preset : AGE_PRESETS) out.emplace_back(ByLastUsed{preset.days});
-    }
-    if (wanted(ChipKind::BySize)) {
-        for (const SizePreset& preset : SIZE_PRESETS) out.emplace_back(BySize{preset.bytes});
-    }
-    if (wanted(ChipKind::ByDrive)) {
-        for (const Drive& drive : drives) out.emplace_back(ByDrive{drive.mount});
-    }
-    if (wanted(ChipKind::ByProject)) {
-        for (const std::string_view name : records.projects().sorted_texts()) {
-            // A find directly under the root has no project folder: nothing to filter by.
-            if (!name.empty()) out.emplace_back(ByProject{std::string(name)});
-        }
-    }
-    return {std::move(out), parsed};
-}
 
 // Kept suggestions, with what the walk needs to find an equal one quickly.
 class KeptList {
@@ -128,59 +89,64 @@ void build_filter_suggestions(const SuggestionInputs& inputs,
 void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords& records,
                               std::vector<FilterSuggestion>& suggestions,
                               std::optional<std::size_t>& highlighted) {
+    if (!records.for_suggestions()) {
+        build_filter_suggestions(inputs, suggestions, highlighted);
+        return;
+    }
+    const bool editing = inputs.editing_chip && *inputs.editing_chip < inputs.chips.size();
+    std::vector<FilterChip> others;
+    for (std::size_t i = 0; i < inputs.chips.size(); ++i) {
+        if (!editing || i != *inputs.editing_chip) others.push_back(inputs.chips[i]);
+    }
+    SuggestionPool pool(records, others, editing ? &inputs.chips[*inputs.editing_chip] : nullptr);
+    build_filter_suggestions(inputs, records, pool, suggestions, highlighted);
+}
+
+void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords& records,
+                              SuggestionPool& pool, std::vector<FilterSuggestion>& suggestions,
+                              std::optional<std::size_t>& highlighted) {
     const std::string q = unicode_lower(trim_white_space(inputs.query));
     const bool editing = inputs.editing_chip && *inputs.editing_chip < inputs.chips.size();
     const FilterChip* edited = editing ? &inputs.chips[*inputs.editing_chip] : nullptr;
     const std::optional<ChipKind> edited_kind =
         edited ? std::optional(chip_kind(*edited)) : std::nullopt;
 
-    std::vector<FilterChip> others;
-    others.reserve(inputs.chips.size());
-    for (std::size_t i = 0; i < inputs.chips.size(); ++i) {
-        if (!editing || i != *inputs.editing_chip) others.push_back(inputs.chips[i]);
-    }
-
-    if (!records.for_suggestions()) {
-        build_filter_suggestions(inputs, suggestions, highlighted);
-        return;
-    }
-    auto [offered, parsed] = candidates(q, edited_kind, records, inputs.drives);
-
-    // What does not depend on the suggestions kept before: the kind, the active chips and the
-    // typed text. The counts of what is left are then taken together.
-    struct Eligible {
-        bool parsed;
-        bool misses_prefix;
-    };
-    std::vector<FilterChip> eligible_chips;
-    std::vector<Eligible> eligible;
-    for (std::size_t i = 0; i < offered.size(); ++i) {
-        FilterChip& chip = offered[i];
+    // The filters read from the typed text come first and stay even when they leave nothing.
+    std::vector<FilterChip> parsed;
+    for (FilterChip& chip : parse_filter_value(q, edited_kind)) {
         if (edited_kind && chip_kind(chip) != *edited_kind) continue;
-        if (std::any_of(others.begin(), others.end(),
-                        [&](const FilterChip& other) { return filter_chips_equal(other, chip); })) {
-            continue;
+        bool equals_other = false;
+        for (std::size_t i = 0; i < inputs.chips.size(); ++i) {
+            if (i != inputs.editing_chip && filter_chips_equal(inputs.chips[i], chip)) {
+                equals_other = true;
+            }
         }
-        bool misses_prefix = false;
-        if (!q.empty()) {
-            const std::string lower = unicode_lower(criteria_text(chip));
-            misses_prefix = !is_age_or_size(chip) && !lower.starts_with(q);
-            const bool offered_by_text =
-                lower.find(q) != std::string::npos ||
-                unicode_lower(chip_kind_name(chip_kind(chip))).starts_with(q);
-            if (i >= parsed && !offered_by_text) continue;
-        }
-        eligible_chips.push_back(std::move(chip));
-        eligible.push_back({i < parsed, misses_prefix});
+        if (!equals_other) parsed.push_back(std::move(chip));
     }
-    const std::vector<MatchTotals> totals = count_candidates(records, eligible_chips);
+    const std::vector<MatchTotals> parsed_totals = count_candidates(records, parsed);
 
     KeptList kept;
-    for (std::size_t i = 0; i < eligible_chips.size(); ++i) {
-        if (kept.contains(eligible_chips[i])) continue;
-        if (!eligible[i].parsed && totals[i].count == 0) continue;
-        kept.add(FilterSuggestion{std::move(eligible_chips[i]), totals[i].count, totals[i].bytes},
-                 eligible[i].misses_prefix);
+    for (std::size_t i = 0; i < parsed.size(); ++i) {
+        if (kept.contains(parsed[i])) continue;
+        // Age and size filters never miss the prefix.
+        kept.add(
+            FilterSuggestion{std::move(parsed[i]), parsed_totals[i].count, parsed_totals[i].bytes},
+            false);
+    }
+    const std::span<const OfferedFilter> offered = pool.offered();
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        const FilterChip& chip = offered[i].chip;
+        bool misses_prefix = false;
+        if (!q.empty()) {
+            const std::string_view lower = pool.lower_text(i);
+            misses_prefix = !is_age_or_size(chip) && !lower.starts_with(q);
+            const bool offered_by_text = lower.find(q) != std::string_view::npos ||
+                                         lower_kind_names()[chip.index()].starts_with(q);
+            if (!offered_by_text) continue;
+        }
+        if (kept.contains(chip)) continue;
+        kept.add(FilterSuggestion{chip, offered[i].totals.count, offered[i].totals.bytes},
+                 misses_prefix);
     }
 
     const bool sort_by_prefix = !q.empty() && kept.size() >= 2;
@@ -195,11 +161,16 @@ void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords&
     } else if (edited) {
         std::erase_if(
             result, [&](const FilterSuggestion& s) { return filter_chips_equal(s.chip, *edited); });
-        const MatchTotals totals = count_candidates(records, {edited, 1})[0];
+        const MatchTotals totals = pool.edited_totals();
         result.insert(result.begin(), FilterSuggestion{*edited, totals.count, totals.bytes});
     }
 
     suggestions = std::move(result);
+    keep_highlight_within(suggestions, highlighted);
+}
+
+void keep_highlight_within(std::span<const FilterSuggestion> suggestions,
+                           std::optional<std::size_t>& highlighted) {
     if (highlighted && !suggestions.empty()) {
         highlighted = std::min(*highlighted, suggestions.size() - 1);
     } else {

@@ -43,6 +43,18 @@ void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords&
                               std::vector<FilterSuggestion>& suggestions,
                               std::optional<std::size_t>& highlighted);
 
+class SuggestionPool;
+
+// The same with the filters offered whatever is typed already worked out, from those records.
+void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords& records,
+                              SuggestionPool& pool, std::vector<FilterSuggestion>& suggestions,
+                              std::optional<std::size_t>& highlighted);
+
+// The last step of a rebuild: a highlight past the end moves to the last suggestion, and none
+// stays with no suggestion.
+void keep_highlight_within(std::span<const FilterSuggestion> suggestions,
+                           std::optional<std::size_t>& highlighted);
+
 // False for age and size chips and for chips whose lower-cased criteria text starts with
 // `query` (already trimmed and lower-cased); true otherwise.
 bool misses_query_prefix(std::string_view query, const FilterChip& chip);

@@ -29,6 +29,9 @@ struct FrameInputs {
     std::string_view query;
     std::optional<std::size_t> editing_chip;
     std::span<const Drive> drives;
+    // While a scan runs the items change with every poll; once it has ended, a frame that
+    // finds them changed works out, with a memo, what search mode will need of them.
+    bool scanning = false;
 };
 
 // The fields of the main view that a frame writes (the cursor and the highlight are read too).
@@ -40,7 +43,14 @@ struct FrameOutputs {
     std::optional<std::size_t>& highlighted_suggestion;
 };
 
+class FrameMemo;
+
 // Returns the frame's palette for the renderers.
 Palette run_view_frame_stages(const FrameInputs& inputs, const FrameOutputs& outputs);
+
+// The same, redoing only what changed since the last frame run with `memo`; the outputs must
+// be those of that frame, as the frame stages left them.
+Palette run_view_frame_stages(const FrameInputs& inputs, const FrameOutputs& outputs,
+                              FrameMemo& memo);
 
 }  // namespace vornix

@@ -1,10 +1,12 @@
 #pragma once
 // What one frame reads of each result item, gathered in a single pass over the items: every
-// frame stage after it works on this small array instead of going over the items again. Built
-// and dropped within one frame on the main thread; it refers to the items (and the drives),
-// which must stay unchanged meanwhile.
+// frame stage after it works on this small array instead of going over the items again. Main
+// thread; it refers to the items (and the drives), which must stay unchanged meanwhile, and the
+// frame stages keep it for later frames while they do.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -12,15 +14,14 @@
 #include "scanner/drives.hpp"
 #include "view/chip_filter.hpp"
 #include "view/filter_chip.hpp"
-#include "view/text_tally.hpp"
+#include "view/list_facts.hpp"
 #include "view/view_item.hpp"
 
 namespace vornix {
 
 struct ItemRecord {
     std::uint64_t size;
-    std::uint64_t idle_days;   // 0 when unknown
-    std::uint64_t drive_bits;  // bit d: the item lies on drive d (suggestions only, first 64)
+    std::uint64_t idle_days;  // 0 when unknown
     bool has_idle;
     std::uint8_t group;        // ResultGroup
     std::uint8_t category;     // Category
@@ -28,17 +29,31 @@ struct ItemRecord {
     std::uint8_t others_mask;  // the same against the other chips (all but the edited one)
 };
 
-inline constexpr std::size_t RECORDED_DRIVES = 64;
-
 class ItemRecords {
   public:
-    // For the list rows alone.
-    ItemRecords(std::span<const ViewItem> items, std::span<const FilterChip> chips);
+    // For the list rows alone; from `earlier` records of these items (for any chips), when not
+    // null, each kind whose chips are the same keeps its bit of the masks.
+    ItemRecords(std::span<const ViewItem> items, std::span<const FilterChip> chips,
+                const ItemRecords* earlier = nullptr);
 
     // For the list rows and the suggestions: `editing_chip`, when it names a chip, is left out
     // of the other chips, and the drives, labels and projects are gathered as well.
     ItemRecords(std::span<const ViewItem> items, std::span<const FilterChip> chips,
                 std::optional<std::size_t> editing_chip, std::span<const Drive> drives);
+
+    // The same from what is already known of these items: their facts for these drives, and
+    // records gathered for them (`earlier`, when not null, for any chips), whose masks are taken
+    // over for every kind whose chips are the same.
+    ItemRecords(std::span<const ViewItem> items, std::span<const FilterChip> chips,
+                std::optional<std::size_t> editing_chip, std::span<const Drive> drives,
+                std::shared_ptr<const ListFacts> facts, const ItemRecords* earlier);
+
+    // The same items (unchanged, where they lay) and drives equal to those gathered from, as
+    // a later frame hands them in.
+    void rebind(std::span<const ViewItem> items, std::span<const Drive> drives) {
+        items_ = items;
+        drives_ = drives;
+    }
 
     std::span<const ViewItem> items() const { return items_; }
     const std::vector<ItemRecord>& records() const { return records_; }
@@ -54,23 +69,27 @@ class ItemRecords {
     }
     MatchTotals passing_others() const { return passing_others_; }
 
-    // Every label and every project leftover's project name, each with the totals of the items
-    // that a candidate of its kind decides.
-    const TextTally& labels() const { return labels_; }
-    const TextTally& projects() const { return projects_; }
+    // What search mode reads of the items (suggestions only), and by place among their labels
+    // and project names the totals of the items that a candidate of its kind decides.
+    const ListFacts& facts() const { return *facts_; }
+    std::span<const MatchTotals> label_totals() const { return label_totals_; }
+    std::span<const MatchTotals> project_totals() const { return project_totals_; }
 
   private:
-    void gather(std::span<const FilterChip> chips, std::optional<std::size_t> left_out);
+    void gather(std::span<const FilterChip> chips, std::optional<std::size_t> left_out,
+                const ItemRecords* earlier);
 
     std::span<const ViewItem> items_;
+    std::vector<FilterChip> chips_;
     std::span<const Drive> drives_;
     bool for_suggestions_ = false;
     std::vector<ItemRecord> records_;
     std::array<bool, CHIP_KIND_COUNT> widens_{};
     std::array<std::uint8_t, CHIP_KIND_COUNT> deciding_{};
     MatchTotals passing_others_;
-    TextTally labels_;
-    TextTally projects_;
+    std::shared_ptr<const ListFacts> facts_;
+    std::vector<MatchTotals> label_totals_;
+    std::vector<MatchTotals> project_totals_;
 };
 
 }  // namespace vornix

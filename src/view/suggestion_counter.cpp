@@ -24,15 +24,25 @@ std::optional<std::size_t> recorded_drive(const ItemRecords& records, const ByDr
     return std::nullopt;
 }
 
+MatchTotals base_of(const ItemRecords& records, ChipKind kind) {
+    return records.widens(kind) ? records.passing_others() : MatchTotals{};
+}
+
 }  // namespace
+
+MatchTotals label_candidate_totals(const ItemRecords& records, std::size_t at) {
+    return plus(base_of(records, ChipKind::ByLanguage), records.label_totals()[at]);
+}
+
+MatchTotals project_candidate_totals(const ItemRecords& records, std::size_t at) {
+    return plus(base_of(records, ChipKind::ByProject), records.project_totals()[at]);
+}
 
 std::vector<MatchTotals> count_candidates(const ItemRecords& records,
                                           std::span<const FilterChip> candidates) {
     const std::vector<ItemRecord>& all = records.records();
     const std::span<const ViewItem> items = records.items();
-    const auto base = [&](ChipKind kind) {
-        return records.widens(kind) ? records.passing_others() : MatchTotals{};
-    };
+    const auto base = [&](ChipKind kind) { return base_of(records, kind); };
 
     std::vector<MatchTotals> out(candidates.size());
     std::array<std::vector<std::size_t>, CHIP_KIND_COUNT> by_kind;
@@ -78,10 +88,13 @@ std::vector<MatchTotals> count_candidates(const ItemRecords& records,
                                   categories[static_cast<std::size_t>(chip.category)]);
                 },
                 [&](const ByLanguage& chip) {
-                    out[c] = plus(base(ChipKind::ByLanguage), records.labels().find(chip.label));
+                    const std::optional<std::size_t> at = records.facts().find_label(chip.label);
+                    out[c] = at ? label_candidate_totals(records, *at) : base(ChipKind::ByLanguage);
                 },
                 [&](const ByProject& chip) {
-                    out[c] = plus(base(ChipKind::ByProject), records.projects().find(chip.name));
+                    const std::optional<std::size_t> at = records.facts().find_project(chip.name);
+                    out[c] =
+                        at ? project_candidate_totals(records, *at) : base(ChipKind::ByProject);
                 },
                 [&](const ByDrive& chip) {
                     drive_of[c] = recorded_drive(records, chip);
@@ -100,12 +113,31 @@ std::vector<MatchTotals> count_candidates(const ItemRecords& records,
     tally(ChipKind::BySize, [&](std::size_t c, std::size_t, const ItemRecord& record) {
         return record.size >= std::get<BySize>(candidates[c]).bytes;
     });
-    const auto by_keys = [&](std::size_t c, std::size_t i, const ItemRecord& record) {
-        if (drive_of[c]) return (record.drive_bits >> *drive_of[c] & 1) != 0;
+    const ListFacts& facts = records.facts();
+    // A text candidate: the items whose text holds its first piece, found in one search
+    // through all the texts, then the other pieces in each of those.
+    const std::uint8_t deciding_text = records.deciding_mask(ChipKind::ByText);
+    for (const std::size_t c : by_kind[static_cast<std::size_t>(ChipKind::ByText)]) {
+        const std::vector<std::string>& pieces = prepared[c]->pieces;
+        out[c] = base(ChipKind::ByText);
+        const auto count = [&](std::size_t i) {
+            if (all[i].others_mask != deciding_text) return;
+            const std::string_view text = facts.search_text(i);
+            for (std::size_t p = 1; p < pieces.size(); ++p) {
+                if (text.find(pieces[p]) == std::string_view::npos) return;
+            }
+            add_to(out[c], all[i].size);
+        };
+        if (pieces.empty()) {
+            for (std::size_t i = 0; i < all.size(); ++i) count(i);
+        } else {
+            facts.each_containing(pieces[0], count);
+        }
+    }
+    tally(ChipKind::ByDrive, [&](std::size_t c, std::size_t i, const ItemRecord&) {
+        if (drive_of[c]) return (facts.drive_bits(i) >> *drive_of[c] & 1) != 0;
         return prepared_chip_matches(*prepared[c], items[i].item, items[i].keys);
-    };
-    tally(ChipKind::ByText, by_keys);
-    tally(ChipKind::ByDrive, by_keys);
+    });
     return out;
 }
 

@@ -12,6 +12,10 @@
 
 namespace vornix {
 
+// The totals of the label or project candidate at place `at` among the records' names.
+MatchTotals label_candidate_totals(const ItemRecords& records, std::size_t at);
+MatchTotals project_candidate_totals(const ItemRecords& records, std::size_t at);
+
 // Totals of each candidate appended to the other chips, in the candidates' order.
 std::vector<MatchTotals> count_candidates(const ItemRecords& records,
                                           std::span<const FilterChip> candidates);

@@ -1,6 +1,7 @@
 #include "view/view_item.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 
 #include "common/path.hpp"
@@ -10,6 +11,12 @@
 #include "view/item_names.hpp"
 
 namespace vornix {
+
+std::uint64_t next_view_item_serial() {
+    // Only uniqueness matters, so no ordering is asked of the counter.
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 // Items enter the list by the thousand while a scan runs, so the parts are written straight
 // into the record, with no allocation unless they do not fit there.

@@ -47,14 +47,22 @@ class ItemKeys {
     std::string spilled_;  // all parts, when together they do not fit inline
 };
 
+// A number of its own for every entry made (copies share it): the frame stages tell an
+// unchanged list by them, without reading the entries' contents.
+std::uint64_t next_view_item_serial();
+
 struct ViewItem {
     ViewItem() : ViewItem(ScanItem{}, false) {}
     ViewItem(ScanItem scan_item, bool is_checked)
-        : checked(is_checked), item(std::move(scan_item)), keys(item) {
+        : checked(is_checked),
+          serial(next_view_item_serial()),
+          item(std::move(scan_item)),
+          keys(item) {
         path_hash = std::hash<std::string_view>{}(keys.path_key());
     }
 
     bool checked = false;  // beside the item's size: the selection totals read both
+    std::uint64_t serial;
     // The hash of keys.path_key(): which find a list row stands for. Next to the checked flag,
     // so that a pass over every item for both reads one cache line of each.
     std::uint64_t path_hash = 0;

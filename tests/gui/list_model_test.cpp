@@ -101,6 +101,43 @@ TEST(PreciseListModel, SendsTheFewestInsertsRemovesAndChangesNeverAReset) {
     }
 }
 
+TEST(PreciseListModel, ManyScatteredChangesMoveTheRowsOffScreenInOneGoAndLeaveThoseOnScreen) {
+    start_gui_world();
+    // 40 rows; a new one after every fourth, as a removed filter brings hidden rows back.
+    std::string before;
+    std::string after;
+    for (char c = '0'; c < '0' + 40; ++c) {
+        before += c;
+        after += c;
+        if ((c - '0') % 4 == 3) after += static_cast<char>('a' + (c - '0') / 4);
+    }
+    LetterModel model;
+    model.show(before);
+    model.setVisibleRows(16, 23);
+    Recorder recorder(model);
+    model.show(after);
+    EXPECT_EQ(model.rows(), after);
+    EXPECT_EQ(recorder.resets, 0);
+    // Removes run from the last row to the first, so their rows are the old ones.
+    for (const Change& change : recorder.changes) {
+        if (change.kind == 'r') {
+            EXPECT_TRUE(change.last < 16 || change.first > 23)
+                << change.first << "-" << change.last;
+        }
+    }
+    // Ten inserts one by one would each move the rows below them: off screen (with a margin of
+    // eight rows) the rows go and come back in one remove and one insert on each side.
+    EXPECT_EQ(recorder.changes, (std::vector<Change>{{'r', 32, 39},
+                                                     {'r', 0, 7},
+                                                     {'i', 0, 9},
+                                                     {'i', 14, 14},
+                                                     {'i', 19, 19},
+                                                     {'i', 24, 24},
+                                                     {'i', 29, 29},
+                                                     {'i', 34, 34},
+                                                     {'i', 39, 49}}));
+}
+
 TEST(PreciseListModel, RowsReadTheNewestListWhileTheUpdateRuns) {
     start_gui_world();
     LetterModel model;

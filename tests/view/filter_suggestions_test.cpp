@@ -297,5 +297,18 @@ TEST(BuildFilterSuggestions, CountsAgreeWithCountMatchesWith) {
     }
 }
 
+// The items' search texts are searched together: typed text that would run on from the end of
+// one find's text into the start of the next, in the list's order, is in neither.
+TEST(FilterSuggestions, TypedTextIsNotFoundAcrossTwoFinds) {
+    Editor e;
+    // "... dependencies" then "sx ...": "ssx" only where the texts meet.
+    e.items = view_items({{.path = "/p/ab/node_modules", .size = 2 * MIB},
+                          {.path = "/p/sx/node_modules", .size = MIB}});
+    e.query = "ssx";
+    EXPECT_EQ(e.build(), (Lines{"Text: \u201Cssx\u201D (0)"}));
+    e.query = "sx node";
+    EXPECT_EQ(e.build().front(), "Text: \u201Csx node\u201D (1)");
+}
+
 }  // namespace
 }  // namespace vornix

@@ -52,6 +52,24 @@ Rectangle {
             border.color: App.theme.border
             clip: true
 
+            // The panel's flat middle again, square-cornered and inside the border: a rounded
+            // rectangle hides nothing from the renderer, these hide what lies beneath the panel,
+            // which then need not be painted again whenever the panel changes.
+            Rectangle {
+                x: 2
+                y: panel.radius + 1
+                width: panel.width - 4
+                height: panel.height - 2 * panel.radius - 2
+                color: panel.color
+            }
+            Rectangle {
+                x: panel.radius + 1
+                y: 2
+                width: panel.width - 2 * panel.radius - 2
+                height: panel.height - 4
+                color: panel.color
+            }
+
             MouseArea {
                 anchors.fill: parent
                 hoverEnabled: true

@@ -100,11 +100,15 @@ Rectangle {
         Item {
             Layout.preferredWidth: 24
             implicitHeight: 18
-            KeyBadge {
-                visible: text.length > 0
+            // Only the highlighted row shows the badge, so only it makes one: rows come and go
+            // by the screenful as the list changes.
+            Loader {
+                active: row.enterBadge.length > 0
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: row.enterBadge
+                sourceComponent: KeyBadge {
+                    text: row.enterBadge
+                }
             }
         }
     }

@@ -1,0 +1,197 @@
+#include "view/frame_memo.hpp"
+
+#include <algorithm>
+
+#include "view/chip_filter.hpp"
+#include "view/frame_stages.hpp"
+#include "view/overloaded.hpp"
+
+namespace vornix {
+
+namespace {
+
+bool same_chip(const FilterChip& a, const FilterChip& b) {
+    if (a.index() != b.index()) return false;
+    return std::visit(
+        Overloaded{
+            [&](const ByText& c) { return c.text == std::get<ByText>(b).text; },
+            [&](const BySection& c) { return c.group == std::get<BySection>(b).group; },
+            [&](const ByLanguage& c) { return c.label == std::get<ByLanguage>(b).label; },
+            [&](const ByType& c) { return c.category == std::get<ByType>(b).category; },
+            [&](const ByLastUsed& c) { return c.days == std::get<ByLastUsed>(b).days; },
+            [&](const BySize& c) { return c.bytes == std::get<BySize>(b).bytes; },
+            [&](const ByDrive& c) { return c.path == std::get<ByDrive>(b).path; },
+            [&](const ByProject& c) { return c.name == std::get<ByProject>(b).name; },
+        },
+        a);
+}
+
+bool same_mounts(const std::vector<Path>& mounts, std::span<const Drive> drives) {
+    return std::equal(mounts.begin(), mounts.end(), drives.begin(), drives.end(),
+                      [](const Path& mount, const Drive& drive) { return mount == drive.mount; });
+}
+
+std::vector<Path> mounts_of(std::span<const Drive> drives) {
+    std::vector<Path> mounts;
+    mounts.reserve(drives.size());
+    for (const Drive& drive : drives) mounts.push_back(drive.mount);
+    return mounts;
+}
+
+}  // namespace
+
+bool same_chip_lists(std::span<const FilterChip> a, std::span<const FilterChip> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same_chip);
+}
+
+bool FrameMemo::same_items(std::span<const ViewItem> items) {
+    bool same = items.data() == items_at_ && items.size() == serials_.size();
+    for (std::size_t i = 0; same && i < items.size(); ++i) same = items[i].serial == serials_[i];
+    if (!same) {
+        items_at_ = items.data();
+        serials_.resize(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) serials_[i] = items[i].serial;
+    }
+    return same;
+}
+
+void FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_t> left_out) {
+    const bool same_chips = records_ && same_chip_lists(record_chips_, inputs.chips);
+    const bool same_drives = record_drives_ && same_mounts(*record_drives_, inputs.drives);
+    if (same_chips) {
+        // The records' masks serve the rows whatever else changed; the rest serves only the
+        // suggestions they were gathered for (checked again before search mode reads it).
+        if (!inputs.search_mode ||
+            (records_->for_suggestions() && record_left_out_ == left_out && same_drives)) {
+            records_->rebind(inputs.items, inputs.drives);
+            return;
+        }
+    }
+    // A chip edit starting in the editor puts the editor's own records and pool aside, and one
+    // ending takes them back, so that the commonest back and forth gathers nothing again.
+    if (inputs.search_mode && left_out && same_chips && same_drives && !record_left_out_ &&
+        records_->for_suggestions() && pool_) {
+        plain_.emplace(
+            Plain{std::move(*records_), std::move(*pool_), record_chips_, *record_drives_});
+        records_.reset();
+        pool_.reset();
+    }
+    if (inputs.search_mode && !left_out && plain_ && same_chip_lists(plain_->chips, inputs.chips) &&
+        same_mounts(plain_->drives, inputs.drives)) {
+        records_.emplace(std::move(plain_->records));
+        records_->rebind(inputs.items, inputs.drives);
+        pool_.emplace(std::move(plain_->pool));
+        record_drives_ = std::move(plain_->drives);
+        record_left_out_.reset();
+        plain_.reset();
+        suggestions_query_.reset();
+        return;
+    }
+    pool_.reset();
+    if (inputs.search_mode) {
+        if (!facts_ || !same_mounts(facts_drives_, inputs.drives)) {
+            facts_ = std::make_shared<const ListFacts>(inputs.items, inputs.drives);
+            facts_drives_ = mounts_of(inputs.drives);
+        }
+        // Records of the same items keep their masks for the kinds whose chips stayed.
+        ItemRecords* earlier = records_ ? &*records_ : plain_ ? &plain_->records : nullptr;
+        if (earlier != nullptr) earlier->rebind(inputs.items, inputs.drives);
+        ItemRecords next(inputs.items, inputs.chips, left_out, inputs.drives, facts_, earlier);
+        records_.emplace(std::move(next));
+        record_drives_ = mounts_of(inputs.drives);
+    } else {
+        if (records_) records_->rebind(inputs.items, inputs.drives);
+        ItemRecords next(inputs.items, inputs.chips, records_ ? &*records_ : nullptr);
+        records_.emplace(std::move(next));
+        record_drives_.reset();
+    }
+    if (plain_ && !same_chip_lists(plain_->chips, inputs.chips)) plain_.reset();
+    record_chips_.assign(inputs.chips.begin(), inputs.chips.end());
+    record_left_out_ = left_out;
+}
+
+void FrameMemo::take_pool(const FrameInputs& inputs, std::optional<std::size_t> left_out) {
+    if (pool_) return;
+    std::vector<FilterChip> others;
+    for (std::size_t i = 0; i < inputs.chips.size(); ++i) {
+        if (i != left_out) others.push_back(inputs.chips[i]);
+    }
+    pool_.emplace(*records_, others, left_out ? &inputs.chips[*left_out] : nullptr);
+    suggestions_query_.reset();
+}
+
+void FrameMemo::run(const FrameInputs& inputs, const FrameOutputs& outputs) {
+    const bool items_changed = !same_items(inputs.items);
+    if (items_changed) {
+        row_chips_.reset();
+        records_.reset();
+        facts_.reset();
+        pool_.reset();
+        plain_.reset();
+    }
+    const bool editing = inputs.editing_chip && *inputs.editing_chip < inputs.chips.size();
+    const std::optional<std::size_t> left_out = editing ? inputs.editing_chip : std::nullopt;
+    // A list that has just settled (the scan ended, cleared finds went) is readied for search
+    // mode as it is first shown, so that opening the editor or typing the first letter finds
+    // the work on it done; inputs never change the list, so no input's frame pays for this.
+    const bool ready_search = items_changed && !inputs.search_mode && !inputs.scanning;
+    if (ready_search) {
+        FrameInputs search = inputs;
+        search.search_mode = true;
+        take_records(search, std::nullopt);
+        take_pool(search, std::nullopt);
+        pool_->prepare_lower_texts();  // for the first letter typed
+    } else {
+        take_records(inputs, left_out);
+    }
+
+    std::vector<ListRow>& rows = outputs.list_rows;
+    const bool rows_kept =
+        row_chips_ && same_chip_lists(*row_chips_, inputs.chips) && rows.data() == rows_at_ &&
+        rows.size() == rows_size_ &&
+        (rows.empty() || (rows.front() == rows_front_ && rows.back() == rows_back_));
+    if (rows_kept) {
+        // The listed items are those whose records pass every chip; the first item row follows
+        // the first header.
+        const std::vector<ItemRecord>& all = records_->records();
+        std::optional<std::size_t>& cursor = outputs.cursor;
+        const bool listed =
+            cursor && *cursor < all.size() && all[*cursor].mask == ChipFilter::ALL_KINDS;
+        if (!listed) {
+            if (rows.size() >= 2) {
+                cursor = std::get<ItemRow>(rows[1]).index;
+            } else {
+                cursor.reset();
+            }
+        }
+    } else {
+        rebuild_list_rows(*records_, rows, outputs.cursor);
+        row_chips_.emplace(inputs.chips.begin(), inputs.chips.end());
+        rows_at_ = rows.data();
+        rows_size_ = rows.size();
+        if (!rows.empty()) {
+            rows_front_ = rows.front();
+            rows_back_ = rows.back();
+        }
+    }
+
+    if (!inputs.search_mode) return;
+    take_pool(inputs, left_out);
+    std::vector<FilterSuggestion>& suggestions = outputs.suggestions;
+    if (suggestions_query_ && *suggestions_query_ == inputs.query &&
+        suggestions.data() == suggestions_at_ && suggestions.size() == suggestions_size_) {
+        keep_highlight_within(suggestions, outputs.highlighted_suggestion);
+        return;
+    }
+    build_filter_suggestions({.query = inputs.query,
+                              .chips = inputs.chips,
+                              .editing_chip = inputs.editing_chip,
+                              .items = inputs.items,
+                              .drives = inputs.drives},
+                             *records_, *pool_, suggestions, outputs.highlighted_suggestion);
+    suggestions_query_ = std::string(inputs.query);
+    suggestions_at_ = suggestions.data();
+    suggestions_size_ = suggestions.size();
+}
+
+}  // namespace vornix
