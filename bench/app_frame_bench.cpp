@@ -4,7 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -47,11 +46,7 @@ std::shared_ptr<Vornix> view_with(std::size_t count) {
     view->drives[0].mount = "/";
     view->drives[1].mount = "/Volumes/Data";
     view->settings.keep = {"/Users/dev/code/project-17", "/Users/dev/code/project-4242"};
-    for (ScanItem& item : bench::generate_scan_items(count, 42))
-        view->items.emplace_back(std::move(item), false);
-    std::stable_sort(
-        view->items.begin(), view->items.end(),
-        [](const ViewItem& a, const ViewItem& b) { return a.item.size > b.item.size; });
+    view->items = bench::generate_view_items(count, 42, bench::Checks::None);
     return view;
 }
 

@@ -2,12 +2,14 @@
 // A deterministic result list for the benchmarks: project leftovers under three roots, with a
 // few global caches and installers.
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "scanner/scan_item.hpp"
+#include "view/view_item.hpp"
 
 namespace vornix::bench {
 
@@ -70,6 +72,22 @@ inline std::vector<ScanItem> generate_scan_items(std::size_t count, unsigned see
         item.files = random() % 100'000;
         out.push_back(std::move(item));
     }
+    return out;
+}
+
+enum class Checks { None, Suggested };
+
+// The same finds as the window lists them, largest first; checked as suggested when asked.
+inline std::vector<ViewItem> generate_view_items(std::size_t count, unsigned seed, Checks checks) {
+    std::vector<ViewItem> out;
+    out.reserve(count);
+    for (ScanItem& item : generate_scan_items(count, seed)) {
+        const bool checked = checks == Checks::Suggested && item.suggested;
+        out.emplace_back(std::move(item), checked);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const ViewItem& a, const ViewItem& b) {
+        return a.item.size > b.item.size;
+    });
     return out;
 }
 

@@ -17,7 +17,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -46,16 +45,6 @@ constexpr std::size_t LISTED = 50'000;
 constexpr int REPETITIONS = 15;
 
 using Clock = std::chrono::steady_clock;
-
-std::vector<ViewItem> base_items() {
-    std::vector<ViewItem> items;
-    for (ScanItem& item : bench::generate_scan_items(LISTED, 42))
-        items.emplace_back(std::move(item), item.suggested);
-    std::stable_sort(items.begin(), items.end(), [](const ViewItem& a, const ViewItem& b) {
-        return a.item.size > b.item.size;
-    });
-    return items;
-}
 
 // Two broad chips, so that chip keys have something to act on and most finds stay listed.
 std::vector<FilterChip> base_chips() {
@@ -157,7 +146,8 @@ class World {
 
   private:
     static const std::vector<ViewItem>& shared_items() {
-        static const std::vector<ViewItem> items = base_items();
+        static const std::vector<ViewItem> items =
+            bench::generate_view_items(LISTED, 42, bench::Checks::Suggested);
         return items;
     }
 

@@ -24,16 +24,8 @@ constexpr std::size_t ITEM_COUNT = 50'000;
 using bench::generate_scan_items;
 
 const std::vector<ViewItem>& items() {
-    static const std::vector<ViewItem> items = [] {
-        std::vector<ViewItem> out;
-        for (ScanItem& item : generate_scan_items(ITEM_COUNT, 42)) {
-            out.emplace_back(std::move(item), false);
-        }
-        std::stable_sort(out.begin(), out.end(), [](const ViewItem& a, const ViewItem& b) {
-            return a.item.size > b.item.size;
-        });
-        return out;
-    }();
+    static const std::vector<ViewItem> items =
+        bench::generate_view_items(ITEM_COUNT, 42, bench::Checks::None);
     return items;
 }
 

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,16 +28,6 @@ namespace {
 
 constexpr std::size_t LISTED = 50'000;
 constexpr std::size_t NEW_FINDS = 5'000;
-
-std::vector<ViewItem> base_items() {
-    std::vector<ViewItem> items;
-    for (ScanItem& item : bench::generate_scan_items(LISTED, 42))
-        items.emplace_back(std::move(item), item.suggested);
-    std::stable_sort(items.begin(), items.end(), [](const ViewItem& a, const ViewItem& b) {
-        return a.item.size > b.item.size;
-    });
-    return items;
-}
 
 QQuickItem* find_item(QQuickItem* item, const QString& name) {
     if (item->objectName() == name) return item;
@@ -63,7 +52,7 @@ struct World {
         (void)load_bundled_fonts();
         window = std::make_unique<MainWindow>();
         if (!window->open({})) std::abort();
-        items = base_items();
+        items = bench::generate_view_items(LISTED, 42, bench::Checks::Suggested);
         reset();
         lines = find_item(window->window()->contentItem(), QStringLiteral("lines"));
         if (lines == nullptr) std::abort();
