@@ -64,8 +64,11 @@ void SuggestionListModel::refresh(const Vornix& view, const Palette& palette) {
     signatures.reserve(view.suggestions.size());
     for (std::size_t i = 0; i < view.suggestions.size(); ++i) {
         const FilterSuggestion& suggestion = view.suggestions[i];
-        keys.push_back(chip_key(suggestion.chip));
-        std::uint64_t signature = mix_hash(suggestion.count, suggestion.bytes);
+        // Rows are kept by place: a list offered for other text or another chip takes over the
+        // delegates on screen as data changes, rather than removing them and making new ones.
+        keys.push_back(i);
+        std::uint64_t signature = mix_hash(chip_key(suggestion.chip), suggestion.count);
+        signature = mix_hash(signature, suggestion.bytes);
         signature = mix_hash(signature, (view.highlighted_suggestion == i ? 1 : 0) |
                                             (is_current(view, suggestion) ? 2 : 0));
         signature = mix_hash(signature, palette_changes());

@@ -282,6 +282,21 @@ TEST_F(ScannedWindow, SuggestionRowsReadTheHighlightOfTheLatestFrame) {
     }
 }
 
+TEST_F(ScannedWindow, TypedTextOffersItsSuggestionsInTheRowsAlreadyOnScreen) {
+    window->press_key(Qt::Key_F, Qt::ControlModifier);
+    const QPointer<QQuickItem> first = window->wait_for("sug-0");
+    ASSERT_TRUE(first);
+    const QString before = first->property("criteria").toString();
+    window->type(QStringLiteral("blog"));
+    SuggestionListModel& model = *window->bridge().suggestions();
+    const QString offered =
+        model.data(model.index(0), static_cast<int>(SuggestionRole::Criteria)).toString();
+    ASSERT_NE(offered, before);
+    // The row on screen shows the new first suggestion, as the same delegate.
+    EXPECT_EQ(window->find("sug-0"), first.data());
+    EXPECT_EQ(first->property("criteria").toString(), offered);
+}
+
 TEST_F(ScannedWindow, AClickedSuggestionBecomesAChipThatCanBeRemoved) {
     window->type(QStringLiteral("blog"));
     window->click("sug-0");
