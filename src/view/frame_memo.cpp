@@ -4,26 +4,17 @@
 
 #include "view/chip_filter.hpp"
 #include "view/frame_stages.hpp"
-#include "view/overloaded.hpp"
 
 namespace vornix {
 
 namespace {
 
+// As filter_chips_equal, but a drive's path byte for byte: another spelling shows other text.
 bool same_chip(const FilterChip& a, const FilterChip& b) {
-    if (a.index() != b.index()) return false;
-    return std::visit(
-        Overloaded{
-            [&](const ByText& c) { return c.text == std::get<ByText>(b).text; },
-            [&](const BySection& c) { return c.group == std::get<BySection>(b).group; },
-            [&](const ByLanguage& c) { return c.label == std::get<ByLanguage>(b).label; },
-            [&](const ByType& c) { return c.category == std::get<ByType>(b).category; },
-            [&](const ByLastUsed& c) { return c.days == std::get<ByLastUsed>(b).days; },
-            [&](const BySize& c) { return c.bytes == std::get<BySize>(b).bytes; },
-            [&](const ByDrive& c) { return c.path == std::get<ByDrive>(b).path; },
-            [&](const ByProject& c) { return c.name == std::get<ByProject>(b).name; },
-        },
-        a);
+    const auto* drive = std::get_if<ByDrive>(&a);
+    if (drive == nullptr) return filter_chips_equal(a, b);
+    const auto* other = std::get_if<ByDrive>(&b);
+    return other != nullptr && drive->path == other->path;
 }
 
 bool same_mounts(const std::vector<Path>& mounts, std::span<const Drive> drives) {

@@ -298,13 +298,10 @@ RowOrder row_order(OpenWindow& window) {
 // Delegates are made, pooled and reused as the list scrolls and filters change; the rows are
 // still read top to bottom.
 TEST(AccessibleList, RowsAreReadTopToBottomAfterScrollsAndFilters) {
-    reset_app_folder();
-    TempDir root;
-    for (int i = 0; i < 30; ++i) make_node_project(root.path(), "p" + std::to_string(i), 2 + i, 1);
-    OpenWindow window({root.path()});
-    ASSERT_TRUE(window.wait_for_scan());
-    QQuickItem* lines = window.wait_for("lines");
-    ASSERT_NE(lines, nullptr);
+    ProjectsWindow projects(30);
+    ASSERT_NE(projects.lines, nullptr);
+    OpenWindow& window = *projects.window;
+    QQuickItem* lines = projects.lines;
     const auto expect_in_order = [&](const char* when) {
         settle();
         const RowOrder order = row_order(window);

@@ -215,6 +215,24 @@ void ThreeFindsWindow::SetUp() {
     ASSERT_NE(window->wait_for("lines"), nullptr);
 }
 
+ProjectsWindow::ProjectsWindow(int count) {
+    reset_app_folder();
+    for (int i = 0; i < count; ++i) {
+        make_node_project(root.path(), "p" + std::to_string(i), 2 + static_cast<std::uint64_t>(i),
+                          1);
+    }
+    window = std::make_unique<OpenWindow>(std::vector<Path>{root.path()});
+    if (window->wait_for_scan()) lines = window->wait_for("lines");
+}
+
+int top_row(QQuickItem* lines) {
+    const qreal y = lines->property("contentY").toReal() + 20;
+    int row = -1;
+    QMetaObject::invokeMethod(lines, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 100),
+                              Q_ARG(qreal, y));
+    return row;
+}
+
 std::size_t ThreeFindsWindow::index_of(const std::string& project) {
     for (std::size_t i = 0; i < window->view().items.size(); ++i) {
         if (window->view().items[i].item.path == root / project + "/node_modules") return i;

@@ -81,6 +81,19 @@ class OpenWindow {
     std::unique_ptr<MainWindow> window_;
 };
 
+// A window over `count` finds: projects p0, p1, ... with node_modules of 2, 3, ... MiB, idle a
+// day, scanned, with the result list on screen as `lines` (null if the scan or list never came).
+struct ProjectsWindow {
+    explicit ProjectsWindow(int count);
+
+    TempDir root;
+    std::unique_ptr<OpenWindow> window;
+    QQuickItem* lines = nullptr;
+};
+
+// The row of the result model drawn at the top of the list `lines`, or -1.
+int top_row(QQuickItem* lines);
+
 // A window over three finds of `root`: shop (5 MiB, idle 90 days) is suggested and starts
 // checked; blog (3 MiB) and docs (2 MiB) are active projects. The list is on screen.
 class ThreeFindsWindow : public ::testing::Test {

@@ -180,14 +180,8 @@ TEST(ResultRows, RemovingAFilterInAScrolledListLeavesTheRowsOnScreenInPlace) {
     lines->setProperty("contentY", 2000);
     settle();
     const auto top_item = [&] {
-        const qreal y = lines->property("contentY").toReal() + 20;
-        int row = -1;
-        QMetaObject::invokeMethod(lines, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 100),
-                                  Q_ARG(qreal, y));
-        const QModelIndex index = window.bridge().results()->index(row);
-        return window.bridge()
-            .results()
-            ->data(index, static_cast<int>(ResultRole::ItemIndex))
+        ResultListModel& results = *window.bridge().results();
+        return results.data(results.index(top_row(lines)), static_cast<int>(ResultRole::ItemIndex))
             .toLongLong();
     };
     const qlonglong before = top_item();

@@ -356,13 +356,10 @@ namespace vornix::test {
 namespace {
 
 TEST(WindowScroll, TheCursorRowIsScrolledIntoViewAfterTheListUpdates) {
-    reset_app_folder();
-    TempDir root;
-    for (int i = 0; i < 30; ++i) make_node_project(root.path(), "p" + std::to_string(i), 2 + i, 1);
-    OpenWindow window({root.path()});
-    ASSERT_TRUE(window.wait_for_scan());
-    QQuickItem* lines = window.wait_for("lines");
-    ASSERT_NE(lines, nullptr);
+    ProjectsWindow projects(30);
+    ASSERT_NE(projects.lines, nullptr);
+    OpenWindow& window = *projects.window;
+    QQuickItem* lines = projects.lines;
     for (int i = 0; i < 29; ++i) window.press_key(Qt::Key_Down);
     const std::size_t cursor = *window.view().cursor;
     EXPECT_EQ(cursor, listed_item_indices(window.view().list_rows).back());
@@ -443,24 +440,16 @@ namespace vornix::test {
 namespace {
 
 TEST(WindowScroll, NewFindsAboveTheViewLeaveTheRowsOnScreenWhereTheyAre) {
-    reset_app_folder();
-    TempDir root;
-    for (int i = 0; i < 40; ++i) make_node_project(root.path(), "p" + std::to_string(i), 2 + i, 1);
-    OpenWindow window({root.path()});
-    ASSERT_TRUE(window.wait_for_scan());
-    QQuickItem* lines = window.wait_for("lines");
-    ASSERT_NE(lines, nullptr);
+    ProjectsWindow projects(40);
+    ASSERT_NE(projects.lines, nullptr);
+    OpenWindow& window = *projects.window;
+    QQuickItem* lines = projects.lines;
+    const TempDir& root = projects.root;
     lines->setProperty("contentY", 600);
     settle();
     const auto top_item = [&] {
-        const qreal y = lines->property("contentY").toReal() + 20;
-        int row = -1;
-        QMetaObject::invokeMethod(lines, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 100),
-                                  Q_ARG(qreal, y));
-        const auto index = window.bridge().results()->index(row);
-        return window.bridge()
-            .results()
-            ->data(index, static_cast<int>(ResultRole::Project))
+        ResultListModel& results = *window.bridge().results();
+        return results.data(results.index(top_row(lines)), static_cast<int>(ResultRole::Project))
             .toString();
     };
     const QString before = top_item();
