@@ -56,8 +56,11 @@ QHash<int, QByteArray> SuggestionListModel::roleNames() const {
 void SuggestionListModel::refresh(const Vornix& view, const Palette& palette) {
     take_palette(palette);
     last_row_.reset();
-    // Outside search mode the list is not drawn; it keeps what it showed last.
-    if (!view.search_mode) return;
+    // Outside search mode the list is not drawn; it takes only a new list (the one the editor
+    // opens with, made as a settled list is shown), so that its rows are made before it opens.
+    const std::uint64_t lists = view.frame_memo.suggestion_lists();
+    if (!view.search_mode && lists == lists_taken_) return;
+    lists_taken_ = lists;
     std::vector<std::uint64_t> keys;
     std::vector<std::uint64_t> signatures;
     keys.reserve(view.suggestions.size());

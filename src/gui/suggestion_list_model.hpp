@@ -42,6 +42,7 @@ class SuggestionListModel : public PreciseListModel {
 
     Bridge& bridge_;
     mutable std::optional<std::pair<std::size_t, SuggestionRowView>> last_row_;
+    std::uint64_t lists_taken_ = 0;  // the frame memo's count of suggestion lists last taken
 };
 
 }  // namespace vornix

@@ -166,21 +166,27 @@ void FrameMemo::run(const FrameInputs& inputs, const FrameOutputs& outputs) {
         }
     }
 
-    if (!inputs.search_mode) return;
-    take_pool(inputs, left_out);
+    // The settled list also gets the suggestions the editor opens with, so that the rows
+    // showing them are made while it is closed; a first opening then only shows them.
+    if (!inputs.search_mode && !ready_search) return;
+    const std::string_view query = inputs.search_mode ? inputs.query : std::string_view();
+    const std::optional<std::size_t> edited =
+        inputs.search_mode ? inputs.editing_chip : std::nullopt;
+    take_pool(inputs, inputs.search_mode ? left_out : std::nullopt);
     std::vector<FilterSuggestion>& suggestions = outputs.suggestions;
-    if (suggestions_query_ && *suggestions_query_ == inputs.query &&
+    if (suggestions_query_ && *suggestions_query_ == query &&
         suggestions.data() == suggestions_at_ && suggestions.size() == suggestions_size_) {
         keep_highlight_within(suggestions, outputs.highlighted_suggestion);
         return;
     }
-    build_filter_suggestions({.query = inputs.query,
+    build_filter_suggestions({.query = query,
                               .chips = inputs.chips,
-                              .editing_chip = inputs.editing_chip,
+                              .editing_chip = edited,
                               .items = inputs.items,
                               .drives = inputs.drives},
                              *records_, *pool_, suggestions, outputs.highlighted_suggestion);
-    suggestions_query_ = std::string(inputs.query);
+    suggestions_query_ = std::string(query);
+    ++suggestion_lists_;
     suggestions_at_ = suggestions.data();
     suggestions_size_ = suggestions.size();
 }

@@ -35,6 +35,9 @@ class FrameMemo {
     // Runs the list-row and suggestion stages of one frame (see run_view_frame_stages).
     void run(const FrameInputs& inputs, const FrameOutputs& outputs);
 
+    // How many lists of suggestions the frames have written so far.
+    std::uint64_t suggestion_lists() const { return suggestion_lists_; }
+
   private:
     // Whether `items` are those of the last frame; takes them as the new ones when not.
     bool same_items(std::span<const ViewItem> items);
@@ -80,6 +83,7 @@ class FrameMemo {
     std::optional<std::string> suggestions_query_;
     const FilterSuggestion* suggestions_at_ = nullptr;
     std::size_t suggestions_size_ = 0;
+    std::uint64_t suggestion_lists_ = 0;
 };
 
 // Whether two chip lists are the same, value for value (a drive path byte for byte).

@@ -39,7 +39,9 @@ struct FrameOutputs {
     bool& dark;
     std::vector<ListRow>& list_rows;
     std::optional<std::size_t>& cursor;
-    std::vector<FilterSuggestion>& suggestions;  // left alone outside search mode
+    // Outside search mode only a list that has just settled writes them: those the editor
+    // opens with.
+    std::vector<FilterSuggestion>& suggestions;
     std::optional<std::size_t>& highlighted_suggestion;
 };
 

@@ -282,6 +282,51 @@ TEST_F(ScannedWindow, SuggestionRowsReadTheHighlightOfTheLatestFrame) {
     }
 }
 
+// The suggestions the editor opens with are offered as the list settles, before any opening,
+// and they are those an opening would offer, also after the chips changed in between.
+TEST_F(ScannedWindow, TheEditorOpensWithRowsMadeBeforeItsFirstOpening) {
+    Vornix& view = window->view();
+    SuggestionListModel& model = *window->bridge().suggestions();
+    ASSERT_FALSE(view.search_mode);
+    EXPECT_GT(model.rowCount(), 0);
+    const auto opening = [&] {
+        std::vector<std::string> texts;
+        std::vector<FilterSuggestion> suggestions;
+        std::optional<std::size_t> highlighted;
+        build_filter_suggestions({.query = "",
+                                  .chips = view.chips,
+                                  .editing_chip = std::nullopt,
+                                  .items = view.items,
+                                  .drives = view.drives},
+                                 suggestions, highlighted);
+        for (const FilterSuggestion& s : suggestions) texts.push_back(criteria_text(s.chip));
+        return texts;
+    };
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            texts.push_back(model.data(model.index(row), static_cast<int>(SuggestionRole::Criteria))
+                                .toString()
+                                .toStdString());
+        }
+        return texts;
+    };
+    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+    window->press_key(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(view.search_mode);
+    EXPECT_EQ(inserts.count(), 0);
+    EXPECT_EQ(shown(), opening());
+
+    window->press_key(Qt::Key_Escape);
+    ASSERT_FALSE(view.search_mode);
+    view.chips = {ByText{"blog"}};
+    request_redraw(view);
+    settle();
+    window->press_key(Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(view.search_mode);
+    EXPECT_EQ(shown(), opening());
+}
+
 TEST_F(ScannedWindow, TypedTextOffersItsSuggestionsInTheRowsAlreadyOnScreen) {
     window->press_key(Qt::Key_F, Qt::ControlModifier);
     const QPointer<QQuickItem> first = window->wait_for("sug-0");

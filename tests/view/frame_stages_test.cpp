@@ -81,26 +81,39 @@ TEST(RunViewFrameStages, WritesWhatEachStageWritesAlone) {
     }
 }
 
-TEST(RunViewFrameStages, OutsideSearchModeSuggestionsStayAsTheyWere) {
-    Frame frame;
-    frame.suggestions = {FilterSuggestion{ByText{"old"}, 1, 2}};
-    frame.highlighted = 0;
-    frame.cursor = 3;
-    const Palette palette = frame.run({.mode = "system",
-                                       .appearance = WindowAppearance::VibrantLight,
-                                       .items = ITEMS,
-                                       .chips = {},
-                                       .search_mode = false,
-                                       .query = "ignored",
-                                       .editing_chip = std::nullopt,
-                                       .drives = {}});
-    bool dark = true;
-    EXPECT_EQ(palette, theme_palette("light", WindowAppearance::Dark, dark));
-    EXPECT_FALSE(frame.dark);
-    EXPECT_EQ(texts(frame.suggestions), (std::vector<std::string>{"\u201Cold\u201D 1 2"}));
-    EXPECT_EQ(frame.highlighted, 0u);
-    EXPECT_EQ(frame.cursor, 3u);
-    EXPECT_EQ(frame.rows.size(), 8u);  // one item in each group
+// A frame made from nothing sees a list that has just settled, unless a scan is running.
+TEST(RunViewFrameStages, OutsideSearchModeOnlyASettledListWritesTheSuggestionsTheEditorOpensWith) {
+    for (const bool scanning : {true, false}) {
+        Frame frame;
+        frame.suggestions = {FilterSuggestion{ByText{"old"}, 1, 2}};
+        frame.cursor = 3;
+        const Palette palette = frame.run({.mode = "system",
+                                           .appearance = WindowAppearance::VibrantLight,
+                                           .items = ITEMS,
+                                           .chips = {},
+                                           .search_mode = false,
+                                           .query = "ignored",
+                                           .editing_chip = std::nullopt,
+                                           .drives = {},
+                                           .scanning = scanning});
+        bool dark = true;
+        EXPECT_EQ(palette, theme_palette("light", WindowAppearance::Dark, dark));
+        EXPECT_FALSE(frame.dark);
+        EXPECT_EQ(frame.cursor, 3u);
+        EXPECT_EQ(frame.rows.size(), 8u);  // one item in each group
+        EXPECT_FALSE(frame.highlighted.has_value());
+        if (scanning) {
+            EXPECT_EQ(texts(frame.suggestions), (std::vector<std::string>{"\u201Cold\u201D 1 2"}));
+            continue;
+        }
+        std::vector<FilterSuggestion> opening;
+        std::optional<std::size_t> highlighted;
+        build_filter_suggestions(
+            {.query = "", .chips = {}, .editing_chip = std::nullopt, .items = ITEMS, .drives = {}},
+            opening, highlighted);
+        ASSERT_FALSE(opening.empty());
+        EXPECT_EQ(texts(frame.suggestions), texts(opening));
+    }
 }
 
 }  // namespace
