@@ -191,44 +191,33 @@ void opened_once(World& w) {
     w.set(list_mode);
 }
 
+// A case's preparation: the editor opened once, then the view put in `state`.
+std::function<void(World&)> after_an_opening(std::function<void(Vornix&)> state) {
+    return [state = std::move(state)](World& w) {
+        opened_once(w);
+        w.set(state);
+    };
+}
+
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
         {"first_open/ctrl_f", true, [](World&) {},
          [](World& w) { w.key(Qt::Key_F, Qt::ControlModifier); }},
         {"first_open/letter", true, [](World&) {}, [](World& w) { w.letter('n'); }},
 
-        {"chip_edit_start/left_from_editor", false,
-         [](World& w) {
-             opened_once(w);
-             w.set([](Vornix& v) {
-                 search_with(v, {});
-                 v.chips = base_chips();
-             });
-         },
+        {"chip_edit_start/left_from_editor", false, after_an_opening([](Vornix& v) {
+             search_with(v, {});
+             v.chips = base_chips();
+         }),
          [](World& w) { w.key(Qt::Key_Left); }},
-        {"chip_edit_start/click_chip", false,
-         [](World& w) {
-             opened_once(w);
-             w.set(list_mode);
-         },
+        {"chip_edit_start/click_chip", false, after_an_opening(list_mode),
          [](World& w) { w.click(QStringLiteral("chip-0")); }},
         {"chip_edit_start/right_to_next_chip", false,
-         [](World& w) {
-             opened_once(w);
-             w.set([](Vornix& v) { editing(v, 0); });
-         },
+         after_an_opening([](Vornix& v) { editing(v, 0); }),
          [](World& w) { w.key(Qt::Key_Right); }},
-        {"chip_edit_end/escape", false,
-         [](World& w) {
-             opened_once(w);
-             w.set([](Vornix& v) { editing(v, 1); });
-         },
+        {"chip_edit_end/escape", false, after_an_opening([](Vornix& v) { editing(v, 1); }),
          [](World& w) { w.key(Qt::Key_Escape); }},
-        {"chip_edit_end/return", false,
-         [](World& w) {
-             opened_once(w);
-             w.set([](Vornix& v) { editing(v, 1); });
-         },
+        {"chip_edit_end/return", false, after_an_opening([](Vornix& v) { editing(v, 1); }),
          [](World& w) { w.key(Qt::Key_Return); }},
 
         {"list/up", false, [](World& w) { w.set([](Vornix& v) { list_mode(v); }); },
@@ -261,67 +250,33 @@ const std::vector<Case>& cases() {
              });
          },
          [](World& w) { w.key(Qt::Key_Escape); }},
-        {"list/ctrl_f", false,
-         [](World& w) {
-             opened_once(w);
-             w.set(list_mode);
-         },
+        {"list/ctrl_f", false, after_an_opening(list_mode),
          [](World& w) { w.key(Qt::Key_F, Qt::ControlModifier); }},
-        {"list/letter_starts_search", false,
-         [](World& w) {
-             opened_once(w);
-             w.set(list_mode);
-         },
+        {"list/letter_starts_search", false, after_an_opening(list_mode),
          [](World& w) { w.letter('n'); }},
 
-        {"search/letter", false,
-         [](World& w) {
-             opened_once(w);
-             w.set([](Vornix& v) { search_with(v, "n"); });
-         },
+        {"search/letter", false, after_an_opening([](Vornix& v) { search_with(v, "n"); }),
          [](World& w) { w.letter('o'); }},
-        {"search/backspace", false,
-         [](World& w) {
-             opened_once(w);
-             w.set([](Vornix& v) { search_with(v, "no"); });
-         },
+        {"search/backspace", false, after_an_opening([](Vornix& v) { search_with(v, "no"); }),
          [](World& w) { w.key(Qt::Key_Backspace); }},
-        {"search/down", false,
-         [](World& w) {
-             opened_once(w);
-             w.set([](Vornix& v) { search_with(v, {}); });
-         },
+        {"search/down", false, after_an_opening([](Vornix& v) { search_with(v, {}); }),
          [](World& w) { w.key(Qt::Key_Down); }},
-        {"search/up", false,
-         [](World& w) {
-             opened_once(w);
-             w.set([](Vornix& v) {
-                 search_with(v, {});
-                 v.highlighted_suggestion = 2;
-             });
-         },
+        {"search/up", false, after_an_opening([](Vornix& v) {
+             search_with(v, {});
+             v.highlighted_suggestion = 2;
+         }),
          [](World& w) { w.key(Qt::Key_Up); }},
-        {"search/return_adds_chip", false,
-         [](World& w) {
-             opened_once(w);
-             w.set([](Vornix& v) {
-                 search_with(v, {});
-                 v.chips = base_chips();
-                 v.highlighted_suggestion = 0;
-             });
-         },
+        {"search/return_adds_chip", false, after_an_opening([](Vornix& v) {
+             search_with(v, {});
+             v.chips = base_chips();
+             v.highlighted_suggestion = 0;
+         }),
          [](World& w) { w.key(Qt::Key_Return, {}, QStringLiteral("\r")); }},
         {"search/escape_empties_query", false,
-         [](World& w) {
-             opened_once(w);
-             w.set([](Vornix& v) { search_with(v, "no"); });
-         },
+         after_an_opening([](Vornix& v) { search_with(v, "no"); }),
          [](World& w) { w.key(Qt::Key_Escape); }},
         {"search/escape_closes_editor", false,
-         [](World& w) {
-             opened_once(w);
-             w.set([](Vornix& v) { search_with(v, {}); });
-         },
+         after_an_opening([](Vornix& v) { search_with(v, {}); }),
          [](World& w) { w.key(Qt::Key_Escape); }},
     };
     return all;
