@@ -119,14 +119,17 @@ void FrameMemo::run(const FrameInputs& inputs, const FrameOutputs& outputs) {
         facts_.reset();
         pool_.reset();
         plain_.reset();
+        unsettled_ = true;
     }
     const bool editing = inputs.editing_chip && *inputs.editing_chip < inputs.chips.size();
     const std::optional<std::size_t> left_out = editing ? inputs.editing_chip : std::nullopt;
     // A list that has just settled (the scan ended, cleared finds went) is readied for search
-    // mode as it is first shown, so that opening the editor or typing the first letter finds
-    // the work on it done; inputs never change the list, so no input's frame pays for this.
-    const bool ready_search = items_changed && !inputs.search_mode && !inputs.scanning;
+    // mode in the first list frame after, so that opening the editor or typing the first letter
+    // finds the work on it done; inputs never change the list, so no input's frame pays for this.
+    // A scan's last finds often come a poll before it ends, hence the flag.
+    const bool ready_search = unsettled_ && !inputs.search_mode && !inputs.scanning;
     if (ready_search) {
+        unsettled_ = false;
         FrameInputs search = inputs;
         search.search_mode = true;
         take_records(search, std::nullopt);

@@ -48,6 +48,7 @@ class FrameMemo {
 
     const ViewItem* items_at_ = nullptr;
     std::vector<std::uint64_t> serials_;
+    bool unsettled_ = false;  // the items changed and have not been readied for search mode
 
     // The chips the rows were made for and where the frame left them.
     std::optional<std::vector<FilterChip>> row_chips_;

@@ -202,5 +202,38 @@ TEST(FrameMemo, EveryFrameEndsAsAFrameMadeFromNothing) {
     }
 }
 
+// The scan's last finds usually come a poll before it ends; the list is readied for the editor
+// in the frame where it ends all the same, and only once.
+TEST(FrameMemo, AScanEndingWithoutNewFindsReadiesTheSuggestionsTheEditorOpensWith) {
+    Changes changes(3);
+    World w;
+    for (int n = 0; n < 12; ++n) w.items.push_back(changes.item());
+    const auto frame = [&] {
+        run_view_frame_stages(w.inputs(), {w.dark, w.rows, w.cursor, w.suggestions, w.highlighted},
+                              w.memo);
+    };
+    w.scanning = true;
+    frame();
+    EXPECT_TRUE(w.suggestions.empty());
+
+    w.scanning = false;
+    frame();
+    std::vector<FilterSuggestion> opening;
+    std::optional<std::size_t> highlighted;
+    build_filter_suggestions({.query = "",
+                              .chips = w.chips,
+                              .editing_chip = std::nullopt,
+                              .items = w.items,
+                              .drives = w.drives},
+                             opening, highlighted);
+    ASSERT_FALSE(opening.empty());
+    EXPECT_EQ(describe(w.suggestions), describe(opening));
+
+    const std::uint64_t lists = w.memo.suggestion_lists();
+    w.cursor = 1;
+    frame();
+    EXPECT_EQ(w.memo.suggestion_lists(), lists);
+}
+
 }  // namespace
 }  // namespace vornix
