@@ -1,6 +1,7 @@
 #pragma once
 // The state-writing stages of every frame, in order: the palette and the dark flag, the list
-// rows with the cursor repair, and in search mode the filter suggestions. request_redraw runs
+// rows with the cursor repair, and the filter suggestions (in search mode, and once as a list
+// settles). request_redraw runs
 // them before it tells the shell, so the shell finds them done; running them again changes
 // nothing. Main thread.
 
@@ -9,8 +10,8 @@
 
 namespace vornix {
 
-// Writes `dark`, `list_rows`, `cursor` and (in search mode) `suggestions` and
-// `highlighted_suggestion`; returns the frame's palette.
+// Writes `dark`, `list_rows`, `cursor` and (in search mode, or as a list settles)
+// `suggestions` and `highlighted_suggestion`; returns the frame's palette.
 Palette run_frame_stages(Vornix& view);
 
 }  // namespace vornix

@@ -35,7 +35,9 @@ struct Vornix {
     std::string query;
     std::vector<FilterChip> chips;
     std::optional<std::size_t> editing_chip;
-    std::vector<FilterSuggestion> suggestions;  // written by the frame in search mode
+    // Written by the frames in search mode, and once as a list settles (those the editor opens
+    // with).
+    std::vector<FilterSuggestion> suggestions;
     std::optional<std::size_t> highlighted_suggestion;
     ScrollList suggestion_scroll = ScrollList::Suggestions;
     bool search_mode = false;

@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <unordered_map>
 
 #include "common/unicode_text.hpp"
 #include "view/chip_filter.hpp"
 #include "view/filter_value.hpp"
-#include "view/item_names.hpp"
-#include "view/overloaded.hpp"
-#include "view/result_group.hpp"
 #include "view/suggestion_counter.hpp"
 #include "view/suggestion_pool.hpp"
 

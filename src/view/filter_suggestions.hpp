@@ -1,6 +1,7 @@
 #pragma once
-// The filters that search mode offers: rebuilt from nothing on every frame in search mode, on
-// the main thread; the keyboard and the chip operations read the last list by index.
+// The filters that search mode offers, built on the main thread (by the frame stages only when
+// what they are made from changed); the keyboard and the chip operations read the last list by
+// index.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,8 +32,8 @@ struct SuggestionInputs {
     std::span<const Drive> drives;
 };
 
-// The frame stage: replaces `suggestions` and keeps `highlighted` within the new list (none
-// when the list is empty).
+// Replaces `suggestions` and keeps `highlighted` within the new list (none when the list is
+// empty), from nothing.
 void build_filter_suggestions(const SuggestionInputs& inputs,
                               std::vector<FilterSuggestion>& suggestions,
                               std::optional<std::size_t>& highlighted);

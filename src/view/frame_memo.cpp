@@ -17,6 +17,11 @@ bool same_chip(const FilterChip& a, const FilterChip& b) {
     return other != nullptr && drive->path == other->path;
 }
 
+// Whether two chip lists are the same, value for value (a drive path byte for byte).
+bool same_chip_lists(std::span<const FilterChip> a, std::span<const FilterChip> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same_chip);
+}
+
 bool same_mounts(const std::vector<Path>& mounts, std::span<const Drive> drives) {
     return std::equal(mounts.begin(), mounts.end(), drives.begin(), drives.end(),
                       [](const Path& mount, const Drive& drive) { return mount == drive.mount; });
@@ -30,10 +35,6 @@ std::vector<Path> mounts_of(std::span<const Drive> drives) {
 }
 
 }  // namespace
-
-bool same_chip_lists(std::span<const FilterChip> a, std::span<const FilterChip> b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same_chip);
-}
 
 bool FrameMemo::same_items(std::span<const ViewItem> items) {
     bool same = items.data() == items_at_ && items.size() == serials_.size();

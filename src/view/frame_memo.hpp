@@ -87,7 +87,4 @@ class FrameMemo {
     std::uint64_t suggestion_lists_ = 0;
 };
 
-// Whether two chip lists are the same, value for value (a drive path byte for byte).
-bool same_chip_lists(std::span<const FilterChip> a, std::span<const FilterChip> b);
-
 }  // namespace vornix

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "view/item_names.hpp"
 #include "view/result_group.hpp"
 
 namespace vornix {
