@@ -146,19 +146,7 @@ void FrameMemo::run(const FrameInputs& inputs, const FrameOutputs& outputs) {
         rows.size() == rows_size_ &&
         (rows.empty() || (rows.front() == rows_front_ && rows.back() == rows_back_));
     if (rows_kept) {
-        // The listed items are those whose records pass every chip; the first item row follows
-        // the first header.
-        const std::vector<ItemRecord>& all = records_->records();
-        std::optional<std::size_t>& cursor = outputs.cursor;
-        const bool listed =
-            cursor && *cursor < all.size() && all[*cursor].mask == ChipFilter::ALL_KINDS;
-        if (!listed) {
-            if (rows.size() >= 2) {
-                cursor = std::get<ItemRow>(rows[1]).index;
-            } else {
-                cursor.reset();
-            }
-        }
+        repair_cursor(*records_, rows, outputs.cursor);
     } else {
         rebuild_list_rows(*records_, rows, outputs.cursor);
         row_chips_.emplace(inputs.chips.begin(), inputs.chips.end());

@@ -38,7 +38,18 @@ void rebuild_list_rows(const ItemRecords& records, std::vector<ListRow>& rows,
             GroupHeader{group, indices.size(), bytes[static_cast<std::size_t>(group)]});
         for (const std::size_t index : indices) rows.emplace_back(ItemRow{index});
     }
-    repair_cursor(rows, cursor);
+    repair_cursor(records, rows, cursor);
+}
+
+void repair_cursor(const ItemRecords& records, std::span<const ListRow> rows,
+                   std::optional<std::size_t>& cursor) {
+    const std::vector<ItemRecord>& all = records.records();
+    if (cursor && *cursor < all.size() && all[*cursor].mask == ChipFilter::ALL_KINDS) return;
+    if (rows.size() >= 2) {
+        cursor = std::get<ItemRow>(rows[1]).index;
+    } else {
+        cursor.reset();
+    }
 }
 
 void repair_cursor(std::span<const ListRow> rows, std::optional<std::size_t>& cursor) {
