@@ -220,6 +220,25 @@ const std::vector<Case>& cases() {
         {"chip_edit_end/return", false, after_an_opening([](Vornix& v) { editing(v, 1); }),
          [](World& w) { w.key(Qt::Key_Return); }},
 
+        // A chip's new value lists other finds: Build output for Dependencies.
+        {"chip_edit_end/return_replaces_chip", false,
+         [](World& w) {
+             opened_once(w);
+             w.set([](Vornix& v) {
+                 search_with(v, {});
+                 v.chips = {ByType{Category::Build}};
+                 v.editing_chip = 0;
+             });
+             w.set([](Vornix& v) {
+                 for (std::size_t i = 0; i < v.suggestions.size(); ++i) {
+                     if (filter_chips_equal(v.suggestions[i].chip, ByType{Category::Deps}))
+                         v.highlighted_suggestion = i;
+                 }
+                 if (!v.highlighted_suggestion) std::abort();
+             });
+         },
+         [](World& w) { w.key(Qt::Key_Return, {}, QStringLiteral("\r")); }},
+
         {"list/up", false, [](World& w) { w.set([](Vornix& v) { list_mode(v); }); },
          [](World& w) { w.key(Qt::Key_Up); }},
         {"list/down", false, [](World& w) { w.set(list_mode); },

@@ -77,7 +77,9 @@ void match_in_order(const std::vector<std::uint64_t>& old_keys,
         }
         std::size_t inserted = 0;  // how far ahead the old row stands in the new list
         std::size_t removed = 0;   // how far ahead the new row stands in the old list
-        for (std::size_t d = 1; d <= MAX_LOOKAHEAD; ++d) {
+        // Once the tables are made, a look ahead that found nothing before would only be
+        // slower than they are.
+        for (std::size_t d = 1; !new_rows && d <= MAX_LOOKAHEAD; ++d) {
             const bool in_new = j + d < new_keys.size();
             const bool in_old = i + d < old_keys.size();
             if (!in_new && !in_old) break;
