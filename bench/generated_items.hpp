@@ -2,13 +2,13 @@
 // A deterministic result list for the benchmarks: project leftovers under three roots, with a
 // few global caches and installers.
 
-#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "scanner/scan_item.hpp"
+#include "scanner/scan_state.hpp"
 #include "view/view_item.hpp"
 
 namespace vornix::bench {
@@ -79,15 +79,14 @@ enum class Checks { None, Suggested };
 
 // The same finds as the window lists them, largest first; checked as suggested when asked.
 inline std::vector<ViewItem> generate_view_items(std::size_t count, unsigned seed, Checks checks) {
+    std::vector<ScanItem> items = generate_scan_items(count, seed);
+    sort_items_by_size(items);
     std::vector<ViewItem> out;
     out.reserve(count);
-    for (ScanItem& item : generate_scan_items(count, seed)) {
+    for (ScanItem& item : items) {
         const bool checked = checks == Checks::Suggested && item.suggested;
         out.emplace_back(std::move(item), checked);
     }
-    std::stable_sort(out.begin(), out.end(), [](const ViewItem& a, const ViewItem& b) {
-        return a.item.size > b.item.size;
-    });
     return out;
 }
 

@@ -19,7 +19,6 @@
 #include <QTest>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +36,7 @@
 #include "gui/bridge.hpp"
 #include "gui/bundled_fonts.hpp"
 #include "gui/main_window.hpp"
+#include "store/settings.hpp"
 
 namespace vornix {
 namespace {
@@ -67,9 +67,9 @@ void start_world() {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         ::setenv("VORNIX_UPDATE_URL", "http://127.0.0.1:9/update.json", 1);
         // No update check: its answer would redraw the window in the middle of a timing.
-        const std::string app = home + "/Library/Application Support/Vornix";
-        std::system(("mkdir -p '" + app + "'").c_str());
-        std::ofstream(app + "/auto.json") << "{\n  \"check_updates\": false\n}";
+        Settings settings;
+        settings.check_updates = false;
+        save_settings(settings);
         static int argc = 1;
         static char name[] = "input_latency_bench";
         static char* argv[] = {name, nullptr};

@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 
+#include "gui/panel_shadow.hpp"
 #include "view/window_layout.hpp"
 
 namespace vornix {
@@ -18,6 +19,7 @@ class LayoutMetrics : public QObject {
     Q_PROPERTY(int searchFieldMaxWidth READ search_field_max_width CONSTANT)
     Q_PROPERTY(int filterEditorTop READ filter_editor_top CONSTANT)
     Q_PROPERTY(int suggestionRowHeight READ suggestion_row_height CONSTANT)
+    Q_PROPERTY(int panelShadowReach READ panel_shadow_reach CONSTANT)
 
   public:
     explicit LayoutMetrics(QObject* parent = nullptr) : QObject(parent) {}
@@ -27,6 +29,7 @@ class LayoutMetrics : public QObject {
     static int search_field_max_width() { return SEARCH_FIELD_MAX_WIDTH; }
     static int filter_editor_top() { return FILTER_EDITOR_TOP; }
     static int suggestion_row_height() { return SUGGESTION_ROW_HEIGHT; }
+    static int panel_shadow_reach() { return PANEL_SHADOW_REACH; }
 };
 
 }  // namespace vornix

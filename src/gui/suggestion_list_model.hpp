@@ -1,7 +1,7 @@
 #pragma once
 // The filter editor's suggestion list "sugs": one row per FilterSuggestion of the last frame,
-// keyed by the chip it offers, updated by precise inserts, removes and data changes. Owned by
-// the bridge; main thread only.
+// kept by place, updated by precise inserts, removes and data changes. Owned by the bridge;
+// main thread only.
 
 #include <QtQml/qqmlregistration.h>
 

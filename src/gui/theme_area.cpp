@@ -27,11 +27,15 @@ qreal ThemeArea::points_per_pixel() const {
 }
 
 QStringList ThemeArea::checkbox_glyphs() {
-    QStringList glyphs;
-    for (const CheckboxState state :
-         {CheckboxState::Unchecked, CheckboxState::Checked, CheckboxState::Partial}) {
-        glyphs.push_back(qtext(checkbox_look(state).glyph));
-    }
+    // Read by two bindings of every checkbox as rows come and go, so made once.
+    static const QStringList glyphs = [] {
+        QStringList made;
+        for (const CheckboxState state :
+             {CheckboxState::Unchecked, CheckboxState::Checked, CheckboxState::Partial}) {
+            made.push_back(qtext(checkbox_look(state).glyph));
+        }
+        return made;
+    }();
     return glyphs;
 }
 

@@ -272,13 +272,13 @@ TEST_F(AccessibleWindow, SuggestionsChipsAndTheirRemoveButton) {
 
 // The rows on screen, top to bottom, against the list's rows in the order a screen reader takes
 // them; each is the row's y and name.
-struct RowOrder {
+struct ReadOrder {
     std::vector<std::pair<int, std::string>> on_screen;
     std::vector<std::pair<int, std::string>> read;
 };
 
-RowOrder row_order(OpenWindow& window) {
-    RowOrder order;
+ReadOrder row_order(OpenWindow& window) {
+    ReadOrder order;
     QAccessibleInterface* list = nullptr;
     for (QAccessibleInterface* element : shown_elements(window)) {
         if (element->object()->objectName() == "lines") list = element;
@@ -304,7 +304,7 @@ TEST(AccessibleList, RowsAreReadTopToBottomAfterScrollsAndFilters) {
     QQuickItem* lines = projects.lines;
     const auto expect_in_order = [&](const char* when) {
         settle();
-        const RowOrder order = row_order(window);
+        const ReadOrder order = row_order(window);
         EXPECT_GT(order.read.size(), 5u) << when;
         EXPECT_EQ(order.read, order.on_screen) << when;
     };

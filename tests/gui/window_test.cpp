@@ -14,6 +14,7 @@
 #include "gui/suggestion_list_model.hpp"
 #include "view/item_names.hpp"
 #include "view/list_rows.hpp"
+#include "view/window_layout.hpp"
 
 #include "gui_harness.hpp"
 
@@ -210,7 +211,7 @@ TEST_F(ScannedWindow, KeyHintsNameTheControlKeyAndTheFileManager) {
 // In the narrowest window the placeholder is cut short, so the status and the whole hint badge
 // still fit in the search field, side by side.
 TEST_F(ScannedWindow, AtTheMinimumWidthThePlaceholderGivesWayToStatusAndHint) {
-    window->window().resize(960, 580);
+    window->window().resize(MIN_WINDOW_SIZE.width, MIN_WINDOW_SIZE.height);
     settle();
     QQuickItem* field = window->find("search");
     QQuickItem* status = window->find("search-status");

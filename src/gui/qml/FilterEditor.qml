@@ -30,13 +30,12 @@ Rectangle {
 
         // The panel's drop shadow, two soft layers, made once for each panel size.
         Image {
-            x: panel.x - 40
-            y: panel.y - 40
+            x: panel.x - Metrics.panelShadowReach
+            y: panel.y - Metrics.panelShadowReach
             source: panel.width > 0 && panel.height > 0
                     ? "image://panel-shadow/%1x%2r%3".arg(Math.round(panel.width))
                           .arg(Math.round(panel.height)).arg(panel.radius)
                     : ""
-            asynchronous: false
         }
 
         Rectangle {
