@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "app/job_thread.hpp"
 #include "app/jobs.hpp"
 #include "auto/auto_clean.hpp"
@@ -47,9 +45,7 @@ namespace {
 // A run that did not happen and is not recorded; the note says why.
 AutoCleanDone run_not_made(std::string note) {
     Run run;
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    run.at = static_cast<std::uint64_t>(
-        std::max<std::int64_t>(0, std::chrono::duration_cast<std::chrono::seconds>(now).count()));
+    run.at = seconds_since_epoch_or_zero();
     run.note = std::move(note);
     return AutoCleanDone{std::move(run)};
 }

@@ -53,13 +53,13 @@ class SeenFinds {
     std::unordered_set<std::string> paths_;
 };
 
+}  // namespace
+
 std::uint64_t seconds_since_epoch_or_zero() {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since).count();
     return seconds > 0 ? static_cast<std::uint64_t>(seconds) : 0;
 }
-
-}  // namespace
 
 AutoCleanScanPlan auto_clean_scan_plan(const Settings& settings, const std::vector<Drive>& drives) {
     if (!settings.folders.empty()) return {settings.folders, false};

@@ -46,4 +46,7 @@ std::vector<ScanItem> collect_auto_clean_items(const Settings& settings);
 // hold the run lock (store/run_lock.hpp) around it, so that runs never overlap.
 Run run_auto_clean(const Settings& settings, bool scheduled);
 
+// The wall clock in whole seconds since the epoch, 0 for a clock set before it: a run's time.
+std::uint64_t seconds_since_epoch_or_zero();
+
 }  // namespace vornix
