@@ -71,4 +71,14 @@ bool filter_chips_equal(const FilterChip& a, const FilterChip& b) {
         a);
 }
 
+std::vector<FilterChip> chips_except(std::span<const FilterChip> chips,
+                                     std::optional<std::size_t> left_out) {
+    std::vector<FilterChip> others;
+    others.reserve(chips.size());
+    for (std::size_t i = 0; i < chips.size(); ++i) {
+        if (i != left_out) others.push_back(chips[i]);
+    }
+    return others;
+}
+
 }  // namespace vornix

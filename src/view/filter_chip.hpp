@@ -4,9 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "common/path.hpp"
 #include "scanner/scan_item.hpp"
@@ -97,6 +100,10 @@ std::string criteria_text(const FilterChip& chip);
 
 // Same kind and same value; drive paths compare component by component.
 bool filter_chips_equal(const FilterChip& a, const FilterChip& b);
+
+// Every chip but the one at `left_out` (the edited chip), in order.
+std::vector<FilterChip> chips_except(std::span<const FilterChip> chips,
+                                     std::optional<std::size_t> left_out);
 
 // Chips own their texts, so a copy is a deep one.
 inline FilterChip clone_filter_chip(const FilterChip& chip) {

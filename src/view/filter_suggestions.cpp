@@ -90,11 +90,8 @@ void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords&
         return;
     }
     const bool editing = inputs.editing_chip && *inputs.editing_chip < inputs.chips.size();
-    std::vector<FilterChip> others;
-    for (std::size_t i = 0; i < inputs.chips.size(); ++i) {
-        if (!editing || i != *inputs.editing_chip) others.push_back(inputs.chips[i]);
-    }
-    SuggestionPool pool(records, others, editing ? &inputs.chips[*inputs.editing_chip] : nullptr);
+    SuggestionPool pool(records, chips_except(inputs.chips, inputs.editing_chip),
+                        editing ? &inputs.chips[*inputs.editing_chip] : nullptr);
     build_filter_suggestions(inputs, records, pool, suggestions, highlighted);
 }
 
@@ -108,15 +105,13 @@ void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords&
         edited ? std::optional(chip_kind(*edited)) : std::nullopt;
 
     // The filters read from the typed text come first and stay even when they leave nothing.
+    const std::vector<FilterChip> others = chips_except(inputs.chips, inputs.editing_chip);
     std::vector<FilterChip> parsed;
     for (FilterChip& chip : parse_filter_value(q, edited_kind)) {
         if (edited_kind && chip_kind(chip) != *edited_kind) continue;
-        bool equals_other = false;
-        for (std::size_t i = 0; i < inputs.chips.size(); ++i) {
-            if (i != inputs.editing_chip && filter_chips_equal(inputs.chips[i], chip)) {
-                equals_other = true;
-            }
-        }
+        const bool equals_other =
+            std::any_of(others.begin(), others.end(),
+                        [&](const FilterChip& other) { return filter_chips_equal(other, chip); });
         if (!equals_other) parsed.push_back(std::move(chip));
     }
     const std::vector<MatchTotals> parsed_totals = count_candidates(records, parsed);

@@ -104,11 +104,8 @@ void FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_
 
 void FrameMemo::take_pool(const FrameInputs& inputs, std::optional<std::size_t> left_out) {
     if (pool_) return;
-    std::vector<FilterChip> others;
-    for (std::size_t i = 0; i < inputs.chips.size(); ++i) {
-        if (i != left_out) others.push_back(inputs.chips[i]);
-    }
-    pool_.emplace(*records_, others, left_out ? &inputs.chips[*left_out] : nullptr);
+    pool_.emplace(*records_, chips_except(inputs.chips, left_out),
+                  left_out ? &inputs.chips[*left_out] : nullptr);
     suggestions_query_.reset();
 }
 

@@ -89,11 +89,7 @@ ItemRecords::ItemRecords(std::span<const ViewItem> items, std::span<const Filter
 // the others (text narrows), so only kinds that already have chips widen.
 void ItemRecords::gather(std::span<const FilterChip> chips, std::optional<std::size_t> left_out,
                          const ItemRecords* earlier) {
-    std::vector<FilterChip> others;
-    for (std::size_t i = 0; i < chips.size(); ++i) {
-        if (i != left_out) others.push_back(chips[i]);
-    }
-    const ChipFilter others_filter(others);
+    const ChipFilter others_filter(chips_except(chips, left_out));
     for (std::size_t kind = 0; kind < CHIP_KIND_COUNT; ++kind) {
         widens_[kind] = kind != static_cast<std::size_t>(ChipKind::ByText) &&
                         others_filter.has_kind(static_cast<ChipKind>(kind));
