@@ -28,7 +28,7 @@ void ChipListModel::refresh(const Vornix& view, const Palette& palette) {
     std::map<std::uint64_t, std::uint64_t> seen;
     for (std::size_t i = 0; i < view.chips.size(); ++i) {
         const FilterChip& chip = view.chips[i];
-        const std::uint64_t identity = mix_hash(chip.index(), text_hash(criteria_text(chip)));
+        const std::uint64_t identity = chip_hash(chip);
         keys.push_back(mix_hash(identity, seen[identity]++));
         const ChipView shown = filter_chip_view(view.chips, view.editing_chip, view.query, i);
         std::uint64_t signature = text_hash(shown.value);

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <variant>
+
+#include "view/filter_chip.hpp"
+#include "view/overloaded.hpp"
 
 namespace vornix {
 
@@ -20,6 +24,23 @@ inline std::uint64_t mix_hash(std::uint64_t seed, std::uint64_t value) {
 
 inline std::uint64_t text_hash(std::string_view text) {
     return std::hash<std::string_view>{}(text);
+}
+
+// A chip's kind and value, read without making its text, as lists may hold thousands.
+inline std::uint64_t chip_hash(const FilterChip& chip) {
+    const std::uint64_t value =
+        std::visit(Overloaded{
+                       [](const ByText& c) { return text_hash(c.text); },
+                       [](const BySection& c) { return static_cast<std::uint64_t>(c.group); },
+                       [](const ByLanguage& c) { return text_hash(c.label); },
+                       [](const ByType& c) { return static_cast<std::uint64_t>(c.category); },
+                       [](const ByLastUsed& c) { return c.days; },
+                       [](const BySize& c) { return c.bytes; },
+                       [](const ByDrive& c) { return text_hash(c.path); },
+                       [](const ByProject& c) { return text_hash(c.name); },
+                   },
+                   chip);
+    return mix_hash(chip.index(), value);
 }
 
 }  // namespace vornix

@@ -6,29 +6,10 @@
 #include "gui/theme_area.hpp"
 #include "view/filter_chip.hpp"
 #include "view/filter_editor_view.hpp"
-#include "view/overloaded.hpp"
 
 namespace vornix {
 
 namespace {
-
-// Which filter a row offers: its kind and value, read without making its text, as the list
-// may offer thousands.
-std::uint64_t chip_key(const FilterChip& chip) {
-    const std::uint64_t value =
-        std::visit(Overloaded{
-                       [](const ByText& c) { return text_hash(c.text); },
-                       [](const BySection& c) { return static_cast<std::uint64_t>(c.group); },
-                       [](const ByLanguage& c) { return text_hash(c.label); },
-                       [](const ByType& c) { return static_cast<std::uint64_t>(c.category); },
-                       [](const ByLastUsed& c) { return c.days; },
-                       [](const BySize& c) { return c.bytes; },
-                       [](const ByDrive& c) { return text_hash(c.path); },
-                       [](const ByProject& c) { return text_hash(c.name); },
-                   },
-                   chip);
-    return mix_hash(chip.index(), value);
-}
 
 bool is_current(const Vornix& view, const FilterSuggestion& suggestion) {
     return view.editing_chip && *view.editing_chip < view.chips.size() &&
@@ -70,7 +51,7 @@ void SuggestionListModel::refresh(const Vornix& view, const Palette& palette) {
         // Rows are kept by place: a list offered for other text or another chip takes over the
         // delegates on screen as data changes, rather than removing them and making new ones.
         keys.push_back(i);
-        std::uint64_t signature = mix_hash(chip_key(suggestion.chip), suggestion.count);
+        std::uint64_t signature = mix_hash(chip_hash(suggestion.chip), suggestion.count);
         signature = mix_hash(signature, suggestion.bytes);
         signature = mix_hash(signature, (view.highlighted_suggestion == i ? 1 : 0) |
                                             (is_current(view, suggestion) ? 2 : 0));
