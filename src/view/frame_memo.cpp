@@ -22,18 +22,6 @@ bool same_chip_lists(std::span<const FilterChip> a, std::span<const FilterChip> 
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), same_chip);
 }
 
-bool same_mounts(const std::vector<Path>& mounts, std::span<const Drive> drives) {
-    return std::equal(mounts.begin(), mounts.end(), drives.begin(), drives.end(),
-                      [](const Path& mount, const Drive& drive) { return mount == drive.mount; });
-}
-
-std::vector<Path> mounts_of(std::span<const Drive> drives) {
-    std::vector<Path> mounts;
-    mounts.reserve(drives.size());
-    for (const Drive& drive : drives) mounts.push_back(drive.mount);
-    return mounts;
-}
-
 }  // namespace
 
 bool FrameMemo::same_items(std::span<const ViewItem> items) {
@@ -48,58 +36,53 @@ bool FrameMemo::same_items(std::span<const ViewItem> items) {
 }
 
 void FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_t> left_out) {
-    const bool same_chips = records_ && same_chip_lists(record_chips_, inputs.chips);
-    const bool same_drives = record_drives_ && same_mounts(*record_drives_, inputs.drives);
+    // Records for the suggestions carry the facts made for their drives.
+    const auto for_search = [&](const ItemRecords& records) {
+        return records.for_suggestions() && records.facts().made_for(inputs.drives);
+    };
+    const bool same_chips = records_ && same_chip_lists(records_->chips(), inputs.chips);
+    const bool same_drives = records_ && for_search(*records_);
     if (same_chips) {
         // The records' masks serve the rows whatever else changed; the rest serves only the
         // suggestions they were gathered for (checked again before search mode reads it).
-        if (!inputs.search_mode ||
-            (records_->for_suggestions() && record_left_out_ == left_out && same_drives)) {
+        if (!inputs.search_mode || (same_drives && records_->left_out() == left_out)) {
             records_->rebind(inputs.items, inputs.drives);
             return;
         }
     }
     // A chip edit starting in the editor puts the editor's own records and pool aside, and one
     // ending takes them back, so that the commonest back and forth gathers nothing again.
-    if (inputs.search_mode && left_out && same_chips && same_drives && !record_left_out_ &&
-        records_->for_suggestions() && pool_) {
-        plain_.emplace(
-            Plain{std::move(*records_), std::move(*pool_), record_chips_, *record_drives_});
+    if (inputs.search_mode && left_out && same_chips && same_drives && !records_->left_out() &&
+        pool_) {
+        plain_.emplace(Plain{std::move(*records_), std::move(*pool_)});
         records_.reset();
         pool_.reset();
     }
-    if (inputs.search_mode && !left_out && plain_ && same_chip_lists(plain_->chips, inputs.chips) &&
-        same_mounts(plain_->drives, inputs.drives)) {
+    if (inputs.search_mode && !left_out && plain_ &&
+        same_chip_lists(plain_->records.chips(), inputs.chips) && for_search(plain_->records)) {
         records_.emplace(std::move(plain_->records));
         records_->rebind(inputs.items, inputs.drives);
         pool_.emplace(std::move(plain_->pool));
-        record_drives_ = std::move(plain_->drives);
-        record_left_out_.reset();
         plain_.reset();
         suggestions_query_.reset();
         return;
     }
     pool_.reset();
     if (inputs.search_mode) {
-        if (!facts_ || !same_mounts(facts_drives_, inputs.drives)) {
+        if (!facts_ || !facts_->made_for(inputs.drives)) {
             facts_ = std::make_shared<const ListFacts>(inputs.items, inputs.drives);
-            facts_drives_ = mounts_of(inputs.drives);
         }
         // Records of the same items keep their masks for the kinds whose chips stayed.
         ItemRecords* earlier = records_ ? &*records_ : plain_ ? &plain_->records : nullptr;
         if (earlier != nullptr) earlier->rebind(inputs.items, inputs.drives);
         ItemRecords next(inputs.items, inputs.chips, left_out, inputs.drives, facts_, earlier);
         records_.emplace(std::move(next));
-        record_drives_ = mounts_of(inputs.drives);
     } else {
         if (records_) records_->rebind(inputs.items, inputs.drives);
         ItemRecords next(inputs.items, inputs.chips, records_ ? &*records_ : nullptr);
         records_.emplace(std::move(next));
-        record_drives_.reset();
     }
-    if (plain_ && !same_chip_lists(plain_->chips, inputs.chips)) plain_.reset();
-    record_chips_.assign(inputs.chips.begin(), inputs.chips.end());
-    record_left_out_ = left_out;
+    if (plain_ && !same_chip_lists(plain_->records.chips(), inputs.chips)) plain_.reset();
 }
 
 void FrameMemo::take_pool(const FrameInputs& inputs, std::optional<std::size_t> left_out) {

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "common/path.hpp"
 #include "scanner/drives.hpp"
 #include "view/filter_chip.hpp"
 #include "view/filter_suggestions.hpp"
@@ -57,26 +56,19 @@ class FrameMemo {
     ListRow rows_front_;
     ListRow rows_back_;
 
-    // What search mode reads of the items, made on its first frame, and the drives it was made
-    // for (their mounts, in order).
+    // What search mode reads of the items, made on its first frame.
     std::shared_ptr<const ListFacts> facts_;
-    std::vector<Path> facts_drives_;
 
-    // The records and what they were gathered for.
+    // The records; they tell what they were gathered for.
     std::optional<ItemRecords> records_;
-    std::vector<FilterChip> record_chips_;
-    std::optional<std::size_t> record_left_out_;
-    std::optional<std::vector<Path>> record_drives_;  // the mounts, in search mode
 
     std::optional<SuggestionPool> pool_;  // for the records, in search mode
 
-    // While a chip is edited: the records and pool of the editor with no chip edited, and what
-    // they were made for, kept for the edit's end.
+    // While a chip is edited: the records and pool of the editor with no chip edited, kept for
+    // the edit's end.
     struct Plain {
         ItemRecords records;
         SuggestionPool pool;
-        std::vector<FilterChip> chips;
-        std::vector<Path> drives;
     };
     std::optional<Plain> plain_;
 

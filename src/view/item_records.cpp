@@ -101,6 +101,7 @@ void ItemRecords::gather(std::span<const FilterChip> chips, std::optional<std::s
     const std::size_t left_kind = left_out ? chips[*left_out].index() : CHIP_KIND_COUNT;
 
     chips_.assign(chips.begin(), chips.end());
+    left_out_ = left_out;
     if (earlier != nullptr) {
         records_ = earlier->records_;
         std::vector<std::size_t> changed;

@@ -58,6 +58,9 @@ class ItemRecords {
     std::span<const ViewItem> items() const { return items_; }
     const std::vector<ItemRecord>& records() const { return records_; }
     bool for_suggestions() const { return for_suggestions_; }
+    // The chips gathered for, and the one left out of the others (suggestions only).
+    std::span<const FilterChip> chips() const { return chips_; }
+    std::optional<std::size_t> left_out() const { return left_out_; }
     std::span<const Drive> drives() const { return drives_; }
 
     // Against the other chips: whether a kind already has chips (then a candidate of it widens
@@ -81,6 +84,7 @@ class ItemRecords {
 
     std::span<const ViewItem> items_;
     std::vector<FilterChip> chips_;
+    std::optional<std::size_t> left_out_;
     std::span<const Drive> drives_;
     bool for_suggestions_ = false;
     std::vector<ItemRecord> records_;

@@ -82,6 +82,8 @@ ListFacts::ListFacts(std::span<const ViewItem> items, std::span<const Drive> dri
       project_of_(items.size(), NO_PROJECT),
       drive_bits_(items.size(), 0),
       search_starts_(items.size() + 1, 0) {
+    mounts_.reserve(drives.size());
+    for (const Drive& drive : drives) mounts_.push_back(drive.mount);
     std::vector<std::string> drive_keys;
     for (std::size_t d = 0; d < drives.size() && d < RECORDED_DRIVES; ++d) {
         drive_keys.push_back(path_prefix_key(drives[d].mount));
@@ -126,6 +128,11 @@ std::optional<std::size_t> ListFacts::find_label(std::string_view label) const {
 
 std::optional<std::size_t> ListFacts::find_project(std::string_view name) const {
     return place_in(projects_, name);
+}
+
+bool ListFacts::made_for(std::span<const Drive> drives) const {
+    return std::equal(mounts_.begin(), mounts_.end(), drives.begin(), drives.end(),
+                      [](const Path& mount, const Drive& drive) { return mount == drive.mount; });
 }
 
 }  // namespace vornix

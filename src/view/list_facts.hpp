@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/path.hpp"
 #include "scanner/drives.hpp"
 #include "view/view_item.hpp"
 
@@ -24,6 +25,9 @@ inline constexpr std::size_t RECORDED_DRIVES = 64;
 class ListFacts {
   public:
     ListFacts(std::span<const ViewItem> items, std::span<const Drive> drives);
+
+    // Whether these facts were made for drives with these mounts, in this order.
+    bool made_for(std::span<const Drive> drives) const;
 
     // Every item's label, in byte order, once each.
     const std::vector<std::string>& labels() const { return labels_; }
@@ -71,6 +75,7 @@ class ListFacts {
     }
 
   private:
+    std::vector<Path> mounts_;
     std::vector<std::string> labels_;
     std::vector<std::string> projects_;
     std::vector<std::uint32_t> label_of_;
