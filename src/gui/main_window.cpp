@@ -7,6 +7,7 @@
 #include "app/main_view.hpp"
 #include "gui/appearance_watch.hpp"
 #include "gui/bridge.hpp"
+#include "gui/leader_dashes.hpp"
 #include "gui/panel_shadow.hpp"
 #include "gui/qt_shell.hpp"
 #include "gui/qt_text.hpp"
@@ -39,6 +40,7 @@ Status MainWindow::open(const std::vector<Path>& folders) {
     engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // The engine owns its providers.
     engine_.addImageProvider(QLatin1String(PANEL_SHADOW_PROVIDER), new PanelShadowProvider);
+    engine_.addImageProvider(QLatin1String(LEADER_DASHES_PROVIDER), new LeaderDashesProvider);
     engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Vornix/qml/Main.qml")));
     if (engine_.rootObjects().isEmpty())
         return Error{"The window's interface could not be loaded."};

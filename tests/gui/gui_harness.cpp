@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "gui/bundled_fonts.hpp"
+#include "gui/leader_dashes.hpp"
+#include "gui/panel_shadow.hpp"
 
 namespace vornix::test {
 
@@ -135,6 +137,32 @@ OpenWindow::OpenWindow(const std::vector<Path>& folders) {
         throw std::runtime_error("the window was not exposed");
     }
     settle();
+}
+
+OneItemScene::OneItemScene(const char* item, qreal x, const char* background) {
+    engine_.addImageProvider(QLatin1String(PANEL_SHADOW_PROVIDER), new PanelShadowProvider);
+    engine_.addImageProvider(QLatin1String(LEADER_DASHES_PROVIDER), new LeaderDashesProvider);
+    const QByteArray qml = QByteArray(R"(
+        import QtQuick
+        Window {
+            width: 900
+            height: 560
+            color: ")") + background +
+                           "\"\n" + "Item { x: " + QByteArray::number(x) + "; y: 30\n" + item +
+                           "\n}\n}\n";
+    engine_.loadData(qml);
+    window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().value(0));
+    if (window_ == nullptr) throw std::runtime_error("the scene did not load");
+    window_->show();
+    if (!QTest::qWaitForWindowExposed(window_)) throw std::runtime_error("not exposed");
+}
+
+QImage OneItemScene::draw(const std::vector<std::pair<const char*, QVariant>>& properties) {
+    QQuickItem* holder = window_->contentItem()->childItems().value(0);
+    QQuickItem* item = holder->childItems().value(0);
+    for (const auto& [name, value] : properties) item->setProperty(name, value);
+    settle(std::chrono::milliseconds(20));
+    return window_->grabWindow();
 }
 
 OpenWindow::~OpenWindow() {

@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_view.hpp"
@@ -51,6 +53,20 @@ void settle(std::chrono::milliseconds time = std::chrono::milliseconds(50));
 // The Qt file dialog on screen, or none; and the same once one is up, or none at the deadline.
 QFileDialog* visible_file_dialog();
 QFileDialog* wait_for_file_dialog(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// A window of one background colour holding one QML item at (x, 30), with the window's image
+// providers, to compare how two items draw.
+class OneItemScene {
+  public:
+    OneItemScene(const char* item, qreal x, const char* background);
+
+    // Sets the item's properties and grabs the window once it has drawn them.
+    QImage draw(const std::vector<std::pair<const char*, QVariant>>& properties);
+
+  private:
+    QQmlApplicationEngine engine_;
+    QQuickWindow* window_ = nullptr;
+};
 
 class OpenWindow {
   public:

@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QQmlApplicationEngine>
-#include <QQuickWindow>
-#include <QTest>
-#include <memory>
-
 #include "gui/panel_shadow.hpp"
 #include "gui_harness.hpp"
 
@@ -54,41 +49,6 @@ constexpr char MADE_SHADOW[] = R"(
         asynchronous: false
     })";
 
-// A window of the panel's background colour with one shadow item at (x, 30).
-class ShadowScene {
-  public:
-    ShadowScene(const char* item, qreal x) {
-        engine_.addImageProvider(QLatin1String(PANEL_SHADOW_PROVIDER), new PanelShadowProvider);
-        const QByteArray qml = QByteArray(R"(
-            import QtQuick
-            Window {
-                width: 900
-                height: 560
-                color: "#eff1f5"
-                property alias shadow: holder.children
-                Item { id: holder; x: )") +
-                               QByteArray::number(x) + "; y: 30\n" + item + "\n}\n}\n";
-        engine_.loadData(qml);
-        window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().value(0));
-        if (window_ == nullptr) throw std::runtime_error("the shadow scene did not load");
-        window_->show();
-        if (!QTest::qWaitForWindowExposed(window_)) throw std::runtime_error("not exposed");
-    }
-
-    QImage draw(int width, int height) {
-        QQuickItem* holder = window_->contentItem()->childItems().value(0);
-        QQuickItem* shadow = holder->childItems().value(0);
-        shadow->setProperty("panelWidth", width);
-        shadow->setProperty("panelHeight", height);
-        settle(std::chrono::milliseconds(20));
-        return window_->grabWindow();
-    }
-
-  private:
-    QQmlApplicationEngine engine_;
-    QQuickWindow* window_ = nullptr;
-};
-
 TEST(PanelShadow, DrawsWhatTheCanvasShadowDrewAtEveryPanelSize) {
     start_gui_world();
     // The editor's panel with no rows and with the most, at its narrowest and widest, at a
@@ -96,12 +56,14 @@ TEST(PanelShadow, DrawsWhatTheCanvasShadowDrewAtEveryPanelSize) {
     const int widths[] = {484, 760};
     const int heights[] = {138, 422};
     for (const qreal x : {50.0, 50.5}) {
-        ShadowScene canvas(CANVAS_SHADOW, x);
-        ShadowScene made(MADE_SHADOW, x);
+        // The panel's background colour.
+        OneItemScene canvas(CANVAS_SHADOW, x, "#eff1f5");
+        OneItemScene made(MADE_SHADOW, x, "#eff1f5");
         for (const int width : widths) {
             for (const int height : heights) {
-                const QImage expected = canvas.draw(width, height);
-                const QImage actual = made.draw(width, height);
+                const QImage expected =
+                    canvas.draw({{"panelWidth", width}, {"panelHeight", height}});
+                const QImage actual = made.draw({{"panelWidth", width}, {"panelHeight", height}});
                 ASSERT_EQ(expected.size(), actual.size());
                 EXPECT_TRUE(expected == actual)
                     << "panel " << width << " x " << height << " at x " << x;
