@@ -56,8 +56,9 @@ class KeyTable {
 // row ahead in the new list (rows inserted) or the new row ahead in the old list (rows
 // removed), looking ahead in both at once, so that finding a gap costs about its length. Where
 // neither turns up within MAX_LOOKAHEAD rows, where each stands is looked up in tables made on
-// first need. Fills `candidate` (per old row, its new row) for the old rows kept, listed in
-// `kept`; they rise in both lists.
+// first need. An old row that is nowhere in the new list, facing a new row that is nowhere in
+// the old one, is kept as that new row. Fills `candidate` (per old row, its new row) for the
+// old rows kept, listed in `kept`; they rise in both lists.
 void match_in_order(const std::vector<std::uint64_t>& old_keys,
                     const std::vector<std::uint64_t>& new_keys, std::vector<std::size_t>& candidate,
                     std::vector<std::size_t>& kept) {
@@ -95,7 +96,10 @@ void match_in_order(const std::vector<std::uint64_t>& old_keys,
             if (in_new != NO_ROW && in_new > j) inserted = in_new - j;
             if (in_old != NO_ROW && in_old > i) removed = in_old - i;
             if (inserted == 0 && removed == 0) {
-                // Neither comes again: the old row goes and the new one comes.
+                // Neither comes again: the new row takes the old one's place, so the view
+                // updates the delegate there instead of releasing it and making another.
+                candidate[i] = j;
+                kept.push_back(i);
                 ++i;
                 ++j;
                 continue;
@@ -271,7 +275,8 @@ void PreciseListModel::update_rows(std::vector<std::uint64_t> keys,
 
     std::vector<bool> changed(keys.size(), false);
     for (std::size_t j = 0; j < keys.size(); ++j) {
-        if (new_to_old[j] != NO_ROW) changed[j] = signatures_[new_to_old[j]] != signatures[j];
+        const std::size_t i = new_to_old[j];
+        if (i != NO_ROW) changed[j] = keys_[i] != keys[j] || signatures_[i] != signatures[j];
     }
     keys_ = std::move(keys);
     signatures_ = std::move(signatures);

@@ -88,6 +88,9 @@ TEST(PreciseListModel, SendsTheFewestInsertsRemovesAndChangesNeverAReset) {
         {"emptied", "abc", "", {{'r', 0, 2}}},
         {"filled", "", "xyz", {{'i', 0, 2}}},
         {"one moved", "abcd", "bcad", {{'r', 0, 0}, {'i', 2, 2}}},
+        {"one replaced", "abcd", "abxd", {{'c', 2, 2}}},
+        {"every row another", "abc", "xyz", {{'c', 0, 2}}},
+        {"replaced and one more", "abc", "axyz", {{'i', 3, 3}, {'c', 1, 2}}},
         {"nothing changed", "abc", "abc", {}},
     };
     for (const Case& c : cases) {
@@ -147,8 +150,9 @@ TEST(PreciseListModel, RowsReadTheNewestListWhileTheUpdateRuns) {
     QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &model, look);
     QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model, look);
     model.show("xbdfy");
-    // After each step every row that stays shows its own letter; rows about to go show none.
-    EXPECT_EQ(seen, (std::vector<std::string>{"gonebgonedf", "gonebdf", "bdf", "xbdf", "xbdfy"}));
+    // After each step every row that stays shows its own letter, the row that x replaces
+    // shows x, and rows about to go show none.
+    EXPECT_EQ(seen, (std::vector<std::string>{"xbgonedf", "xbdf", "xbdfy"}));
 }
 
 TEST(PreciseListModel, ChangedLooksAreSentAsDataChangesOfTheirRows) {
