@@ -41,10 +41,10 @@ void BodyArea::refresh(const Vornix& view, const Palette&) {
     next.folder_id = qtext(centred.folder_id);
     next.scan_label = qtext(centred.scan_label);
     next.folder_label = qtext(centred.folder_label);
-    next.hint = hint_list(centred.hint);
     next.footer_shown = shows_selection_footer(inputs);
     next.editor_shown = shows_filter_editor(view.search_mode, view.settings_open);
     if (replace(fields_, std::move(next))) Q_EMIT changed();
+    hint_.show(centred.hint);
 }
 
 void BodyArea::scanAllDrives() {

@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include "gui/bridge_area.hpp"
+#include "gui/hint_parts.hpp"
 
 namespace vornix {
 
@@ -22,7 +23,7 @@ class BodyArea : public BridgeArea {
     Q_PROPERTY(QString folderId READ folder_id NOTIFY changed)
     Q_PROPERTY(QString scanLabel READ scan_label NOTIFY changed)
     Q_PROPERTY(QString folderLabel READ folder_label NOTIFY changed)
-    Q_PROPERTY(QVariantList hint READ hint NOTIFY changed)
+    Q_PROPERTY(HintListModel* hint READ hint CONSTANT)
     Q_PROPERTY(int page READ page NOTIFY changed)
     Q_PROPERTY(bool listHasRows READ list_has_rows NOTIFY changed)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY changed)
@@ -44,7 +45,7 @@ class BodyArea : public BridgeArea {
     QString folder_id() const { return fields_.folder_id; }
     QString scan_label() const { return fields_.scan_label; }
     QString folder_label() const { return fields_.folder_label; }
-    QVariantList hint() const { return fields_.hint; }
+    HintListModel* hint() { return &hint_; }
     int page() const { return fields_.page; }
     bool list_has_rows() const { return fields_.list_has_rows; }
     QString placeholder() const { return fields_.placeholder; }
@@ -73,10 +74,10 @@ class BodyArea : public BridgeArea {
         QString folder_id;
         QString scan_label;
         QString folder_label;
-        QVariantList hint;
         bool operator==(const Fields&) const = default;
     };
     Fields fields_;
+    HintListModel hint_;
 };
 
 }  // namespace vornix

@@ -22,11 +22,11 @@ void EditorArea::refresh(const Vornix& view, const Palette&) {
     next.rows = static_cast<int>(view.suggestions.size());
     next.list_height = shown.list_height;
     next.empty_text = qtext(shown.empty_text);
-    next.hints = hint_list(shown.hints);
     next.remove_label = qtext(shown.remove_label);
     next.clear_label = qtext(shown.clear_label);
     next.done_label = qtext(shown.done_label);
     if (replace(fields_, std::move(next))) Q_EMIT changed();
+    hints_.show(shown.hints);
 }
 
 void EditorArea::applySuggestion(int index) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "gui/bridge_area.hpp"
+#include "gui/hint_parts.hpp"
 
 namespace vornix {
 
@@ -18,7 +19,7 @@ class EditorArea : public BridgeArea {
     QML_ELEMENT
     QML_UNCREATABLE("Owned by App")
     Q_PROPERTY(int revision READ revision NOTIFY changed)
-    Q_PROPERTY(QVariantList hints READ hints NOTIFY changed)
+    Q_PROPERTY(HintListModel* hints READ hints CONSTANT)
     Q_PROPERTY(QString removeLabel READ remove_label NOTIFY changed)
     Q_PROPERTY(QString clearLabel READ clear_label NOTIFY changed)
     Q_PROPERTY(QString doneLabel READ done_label NOTIFY changed)
@@ -34,7 +35,7 @@ class EditorArea : public BridgeArea {
     void refresh(const Vornix& view, const Palette& palette) override;
 
     int revision() const { return revision_; }
-    QVariantList hints() const { return fields_.hints; }
+    HintListModel* hints() { return &hints_; }
     QString remove_label() const { return fields_.remove_label; }
     QString clear_label() const { return fields_.clear_label; }
     QString done_label() const { return fields_.done_label; }
@@ -63,13 +64,13 @@ class EditorArea : public BridgeArea {
         double list_height = 96;
         int rows = 0;
         QString empty_text;
-        QVariantList hints;
         QString remove_label;
         QString clear_label;
         QString done_label;
         bool operator==(const Fields&) const = default;
     };
     Fields fields_;
+    HintListModel hints_;
 };
 
 }  // namespace vornix

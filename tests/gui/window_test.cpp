@@ -10,10 +10,13 @@
 
 #include "app/keyboard.hpp"
 #include "common/display_text.hpp"
+#include "gui/editor_area.hpp"
 #include "gui/result_list_model.hpp"
 #include "gui/suggestion_list_model.hpp"
+#include "view/filter_editor_view.hpp"
 #include "view/item_names.hpp"
 #include "view/list_rows.hpp"
+#include "view/main_view_inputs.hpp"
 #include "view/window_layout.hpp"
 
 #include "gui_harness.hpp"
@@ -198,10 +201,11 @@ TEST_F(ScannedWindow, KeyHintsNameTheControlKeyAndTheFileManager) {
     window->press_key(Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(window->view().search_mode);
     QStringList badges;
-    for (const QVariant& part : window->bridge().editor()->hints()) {
-        const QVariantMap map = part.toMap();
-        if (map.value(QStringLiteral("kind")).toInt() == 1) {
-            badges.push_back(map.value(QStringLiteral("text")).toString());
+    const HintListModel& hints = *window->bridge().editor()->hints();
+    for (int row = 0; row < hints.rowCount(); ++row) {
+        if (hints.data(hints.index(row), static_cast<int>(HintRole::Kind)).toInt() == 1) {
+            badges.push_back(
+                hints.data(hints.index(row), static_cast<int>(HintRole::Text)).toString());
         }
     }
     EXPECT_EQ(badges, (QStringList{QStringLiteral("\u21B5"), QStringLiteral("Ctrl+\u21B5"),
@@ -462,6 +466,46 @@ TEST(WindowChips, AChangeToOneChipLeavesTheOtherChipsDelegatesInPlace) {
     EXPECT_EQ(window.find(QStringLiteral("chip-0")), second.data());
     EXPECT_EQ(window.find(QStringLiteral("chip-1")), third.data());
     EXPECT_EQ(value(second), QStringLiteral("Over 1 GB"));
+}
+
+TEST(WindowChips, TheEditorsHintLineTurnsToEditingInThePartsOnScreen) {
+    reset_app_folder();
+    OpenWindow window;
+    Vornix& view = window.view();
+    view.chips = {ByLanguage{"Node.js"}};
+    request_redraw(view);
+    settle();
+    window.press_key(Qt::Key_F, Qt::ControlModifier);
+    std::vector<QPointer<QQuickItem>> parts;
+    for (int i = 0; i < 8; ++i) {
+        parts.emplace_back(window.wait_for(QStringLiteral("editor-hint-%1").arg(i)));
+        ASSERT_TRUE(parts.back()) << i;
+    }
+    EXPECT_EQ(window.find(QStringLiteral("editor-hint-8")), nullptr);
+    const auto drawn = [&] {
+        QStringList all;
+        for (const QPointer<QQuickItem>& part : parts) {
+            all.push_back(part ? part->property("text").toString() : QStringLiteral("gone"));
+        }
+        return all;
+    };
+    const auto designed = [&] {
+        QStringList all;
+        for (const HintPart& part : filter_editor_view(filter_editor_inputs(view)).hints) {
+            all.push_back(QString::fromStdString(part.text));
+        }
+        return all;
+    };
+    EXPECT_TRUE(designed().contains(QStringLiteral("add filter")));
+    EXPECT_EQ(drawn(), designed());
+
+    window.press_key(Qt::Key_Left);
+    ASSERT_EQ(view.editing_chip, 0u);
+    EXPECT_TRUE(designed().contains(QStringLiteral("replace")));
+    EXPECT_EQ(drawn(), designed());
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(window.find(QStringLiteral("editor-hint-%1").arg(i)), parts[i].data()) << i;
+    }
 }
 
 TEST(WindowTheme, TheSavedModeChoosesTheColoursWhateverTheDesktop) {

@@ -95,6 +95,8 @@ Rectangle {
                         Repeater {
                             model: backdrop.editor.hints
                             HintPart {
+                                required property int index
+                                objectName: "editor-hint-" + index
                                 separatorColor: App.theme.border
                             }
                         }
