@@ -255,6 +255,9 @@ const std::vector<Case>& cases() {
              });
          },
          [](World& w) { w.key(Qt::Key_A, Qt::ControlModifier); }},
+        // Checks a whole group: thousands of rows, a part of the list.
+        {"list/click_group_checkbox", false, [](World& w) { w.set(list_mode); },
+         [](World& w) { w.click(QStringLiteral("head-cb-0")); }},
         {"list/ctrl_k", false, [](World& w) { w.set(list_mode); },
          [](World& w) { w.key(Qt::Key_K, Qt::ControlModifier); }},
         {"list/escape_removes_chips", false, [](World& w) { w.set(list_mode); },
