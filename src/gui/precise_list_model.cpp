@@ -1,7 +1,6 @@
 #include "gui/precise_list_model.hpp"
 
 #include <algorithm>
-#include <optional>
 
 namespace vornix {
 
@@ -10,7 +9,7 @@ namespace {
 constexpr std::size_t NO_ROW = static_cast<std::size_t>(-1);
 // Beyond this many changed runs one change over their whole span is cheaper for the view.
 constexpr std::size_t MAX_CHANGE_RUNS = 64;
-// Beyond this many runs of inserts and removes, those off screen are merged (limit_changes).
+// Beyond this many stretches of kept rows, those off screen are merged (limit_changes).
 constexpr std::size_t FEW_CHANGE_RUNS = 8;
 // Rows beyond each end of the visible ones that an update never moves.
 constexpr std::size_t VISIBLE_MARGIN = 8;
@@ -78,32 +77,36 @@ void match_in_order(const std::vector<std::uint64_t>& old_keys,
         }
         std::size_t inserted = 0;  // how far ahead the old row stands in the new list
         std::size_t removed = 0;   // how far ahead the new row stands in the old list
+        bool looked_to_the_ends = false;
         // Once the tables are made, a look ahead that found nothing before would only be
         // slower than they are.
         for (std::size_t d = 1; !new_rows && d <= MAX_LOOKAHEAD; ++d) {
             const bool in_new = j + d < new_keys.size();
             const bool in_old = i + d < old_keys.size();
-            if (!in_new && !in_old) break;
+            if (!in_new && !in_old) {
+                looked_to_the_ends = true;
+                break;
+            }
             if (in_old && old_keys[i + d] == new_keys[j]) removed = d;
             if (in_new && new_keys[j + d] == old_keys[i]) inserted = d;
             if (removed != 0 || inserted != 0) break;
         }
-        if (inserted == 0 && removed == 0) {
+        if (inserted == 0 && removed == 0 && !looked_to_the_ends) {
             if (!new_rows) new_rows.emplace(new_keys);
             if (!old_rows) old_rows.emplace(old_keys);
             const std::size_t in_new = new_rows->find(old_keys[i]);
             const std::size_t in_old = old_rows->find(new_keys[j]);
             if (in_new != NO_ROW && in_new > j) inserted = in_new - j;
             if (in_old != NO_ROW && in_old > i) removed = in_old - i;
-            if (inserted == 0 && removed == 0) {
-                // Neither comes again: the new row takes the old one's place, so the view
-                // updates the delegate there instead of releasing it and making another.
-                candidate[i] = j;
-                kept.push_back(i);
-                ++i;
-                ++j;
-                continue;
-            }
+        }
+        if (inserted == 0 && removed == 0) {
+            // Neither comes again: the new row takes the old one's place, so the view updates
+            // the delegate there instead of releasing it and making another.
+            candidate[i] = j;
+            kept.push_back(i);
+            ++i;
+            ++j;
+            continue;
         }
         if (removed != 0 && (inserted == 0 || removed <= inserted)) {
             i += removed;

@@ -4,8 +4,8 @@
 // screen survive an update. The changes are the fewest while they are few; past a bound, the
 // rows off screen are removed and inserted again in one block above and one below the rows on
 // screen instead. Rows are told apart by a key (their identity) and a signature (what they
-// show); a row replaced by one that was nowhere before is a data change of its place. Owned
-// by the bridge; main thread only.
+// show); a row replaced by one that was nowhere before is a data change of its place. Main
+// thread only.
 
 #include <QAbstractListModel>
 #include <cstdint>
