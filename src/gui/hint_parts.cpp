@@ -1,5 +1,7 @@
 #include "gui/hint_parts.hpp"
 
+#include <algorithm>
+
 #include "gui/qt_text.hpp"
 #include "gui/row_hash.hpp"
 
@@ -22,6 +24,8 @@ int kind_number(HintPart::Kind kind) {
 }  // namespace
 
 void HintListModel::show(std::span<const HintPart> parts) {
+    // Areas show their line every frame; it seldom changes.
+    if (std::ranges::equal(parts, parts_)) return;
     std::vector<std::uint64_t> keys;
     std::vector<std::uint64_t> signatures;
     for (std::size_t i = 0; i < parts.size(); ++i) {

@@ -2,7 +2,7 @@
 // The dashed rule between a label and its value, as one tile that QML repeats along the line:
 // a dash of LEADER_DASH pixels in the line's colour, then a gap of LEADER_GAP. One image item
 // draws a whole leader, so a leader that changes width costs no new items. QML asks for it as
-// "image://leader-dashes/{rrggbb}". Any thread.
+// "image://leader-dashes/{rrggbb}": an opaque colour, as every palette colour is. Any thread.
 
 #include <QImage>
 #include <QQuickImageProvider>

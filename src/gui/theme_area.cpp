@@ -27,7 +27,7 @@ qreal ThemeArea::points_per_pixel() const {
 }
 
 QStringList ThemeArea::checkbox_glyphs() {
-    // Read by two bindings of every checkbox as rows come and go, so made once.
+    // Read by every checkbox as rows come and go, so made once.
     static const QStringList glyphs = [] {
         QStringList made;
         for (const CheckboxState state :
