@@ -32,30 +32,37 @@ QQuickItem* find_visible(QQuickItem* item, const QString& name) {
 
 }  // namespace
 
+std::map<std::string, std::optional<std::string>> gui_world_env(const TempDir& root,
+                                                                const std::string& session_bus) {
+    mkdirp(root / "home");
+    mkdirp(root / "bin");
+    write_text(root / "bin/launchctl", "#!/bin/sh\nexit 0\n");
+    ::chmod((root / "bin/launchctl").c_str(), 0755);
+    mkdirp(root / "run");
+    ::chmod((root / "run").c_str(), 0700);
+    const char* path = std::getenv("PATH");
+    return {{"PATH", root / "bin" + ":" + (path ? path : "/usr/bin:/bin")},
+            {"HOME", root / "home"},
+            // Port 9 (discard) refuses at once: no update check leaves the machine.
+            {"VORNIX_UPDATE_URL", "http://127.0.0.1:9/update.json"},
+            {"QT_QPA_PLATFORM", "offscreen"},
+            {"XDG_RUNTIME_DIR", root / "run"},
+            // Without a bus the picker and the reveal fall back to Qt's dialog and a URL.
+            {"DBUS_SESSION_BUS_ADDRESS",
+             session_bus.empty() ? std::nullopt : std::optional<std::string>(session_bus)}};
+}
+
 void start_gui_world(const std::string& session_bus) {
     static bool started = false;
     if (started) return;
     started = true;
     world_root() = std::make_unique<TempDir>();
-    const TempDir& root = *world_root();
-    mkdirp(root / "home");
-    mkdirp(root / "bin");
-    write_text(root / "bin/launchctl", "#!/bin/sh\nexit 0\n");
-    ::chmod((root / "bin/launchctl").c_str(), 0755);
-    const char* path = std::getenv("PATH");
-    ::setenv("PATH", (root / "bin" + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
-    ::setenv("HOME", (root / "home").c_str(), 1);
-    // Port 9 (discard) refuses at once: no update check leaves the machine.
-    ::setenv("VORNIX_UPDATE_URL", "http://127.0.0.1:9/update.json", 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
-    mkdirp(root / "run");
-    ::chmod((root / "run").c_str(), 0700);
-    if (session_bus.empty()) {
-        // No session bus: the picker and the reveal fall back to Qt's dialog and a URL.
-        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    } else {
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", session_bus.c_str(), 1);
+    for (const auto& [name, value] : gui_world_env(*world_root(), session_bus)) {
+        if (value) {
+            ::setenv(name.c_str(), value->c_str(), 1);
+        } else {
+            ::unsetenv(name.c_str());
+        }
     }
 
     static int argc = 1;
