@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "support/run_program.hpp"
-#include "support/scoped_env.hpp"
 #include "support/temp_tree.hpp"
 
 #include "gui_harness.hpp"
@@ -47,8 +46,7 @@ void make_folder_tree(const std::string& root, int fan, int depth) {
 // takes milliseconds for each folder it removes.
 std::unique_ptr<TempDir> temp_dir_in_memory() {
     if (::access("/dev/shm", W_OK | X_OK) != 0) return std::make_unique<TempDir>();
-    const ScopedEnv in_memory("TMPDIR", "/dev/shm");
-    return std::make_unique<TempDir>();
+    return std::make_unique<TempDir>("/dev/shm");
 }
 
 TEST(WindowExit, QuitInTheMiddleOfAScanEndsTheProcessCleanly) {
