@@ -135,17 +135,6 @@ QFileDialog* wait_for_file_dialog(std::chrono::milliseconds timeout) {
     return found;
 }
 
-OpenWindow::OpenWindow(const std::vector<Path>& folders) {
-    start_gui_world();
-    window_ = std::make_unique<MainWindow>();
-    const Status opened = window_->open(folders);
-    if (!opened) throw std::runtime_error(opened.error());
-    if (!QTest::qWaitForWindowExposed(window_->window(), 5000)) {
-        throw std::runtime_error("the window was not exposed");
-    }
-    settle();
-}
-
 OneItemScene::OneItemScene(const char* item, qreal x, const char* background) {
     engine_.addImageProvider(QLatin1String(PANEL_SHADOW_PROVIDER), new PanelShadowProvider);
     engine_.addImageProvider(QLatin1String(LEADER_DASHES_PROVIDER), new LeaderDashesProvider);
@@ -170,6 +159,17 @@ QImage OneItemScene::draw(const std::vector<std::pair<const char*, QVariant>>& p
     for (const auto& [name, value] : properties) item->setProperty(name, value);
     settle(std::chrono::milliseconds(20));
     return window_->grabWindow();
+}
+
+OpenWindow::OpenWindow(const std::vector<Path>& folders) {
+    start_gui_world();
+    window_ = std::make_unique<MainWindow>();
+    const Status opened = window_->open(folders);
+    if (!opened) throw std::runtime_error(opened.error());
+    if (!QTest::qWaitForWindowExposed(window_->window(), 5000)) {
+        throw std::runtime_error("the window was not exposed");
+    }
+    settle();
 }
 
 OpenWindow::~OpenWindow() {
@@ -239,17 +239,6 @@ QImage OpenWindow::grab() {
     return window().grabWindow();
 }
 
-void ThreeFindsWindow::SetUp() {
-    reset_app_folder();
-    make_node_project(root.path(), "shop", 5, 90);
-    make_node_project(root.path(), "blog", 3, 1);
-    make_node_project(root.path(), "docs", 2, 2);
-    window = std::make_unique<OpenWindow>(std::vector<Path>{root.path()});
-    ASSERT_TRUE(window->wait_for_scan());
-    ASSERT_EQ(window->view().items.size(), 3u);
-    ASSERT_NE(window->wait_for("lines"), nullptr);
-}
-
 ProjectsWindow::ProjectsWindow(int count) {
     reset_app_folder();
     for (int i = 0; i < count; ++i) {
@@ -266,6 +255,17 @@ int top_row(QQuickItem* lines) {
     QMetaObject::invokeMethod(lines, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 100),
                               Q_ARG(qreal, y));
     return row;
+}
+
+void ThreeFindsWindow::SetUp() {
+    reset_app_folder();
+    make_node_project(root.path(), "shop", 5, 90);
+    make_node_project(root.path(), "blog", 3, 1);
+    make_node_project(root.path(), "docs", 2, 2);
+    window = std::make_unique<OpenWindow>(std::vector<Path>{root.path()});
+    ASSERT_TRUE(window->wait_for_scan());
+    ASSERT_EQ(window->view().items.size(), 3u);
+    ASSERT_NE(window->wait_for("lines"), nullptr);
 }
 
 std::size_t ThreeFindsWindow::index_of(const std::string& project) {
