@@ -249,12 +249,14 @@ ProjectsWindow::ProjectsWindow(int count) {
     if (window->wait_for_scan()) lines = window->wait_for("lines");
 }
 
-int top_row(QQuickItem* lines) {
+QVariant top_row_data(OpenWindow& window, QQuickItem* lines, ResultRole role) {
     const qreal y = lines->property("contentY").toReal() + 20;
     int row = -1;
     QMetaObject::invokeMethod(lines, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 100),
                               Q_ARG(qreal, y));
-    return row;
+    if (row < 0) throw std::runtime_error("no row at the top of the list");
+    ResultListModel& results = *window.bridge().results();
+    return results.data(results.index(row), static_cast<int>(role));
 }
 
 void ThreeFindsWindow::SetUp() {

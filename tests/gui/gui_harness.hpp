@@ -23,6 +23,7 @@
 #include "app/main_view.hpp"
 #include "gui/bridge.hpp"
 #include "gui/main_window.hpp"
+#include "gui/result_list_model.hpp"
 #include "support/temp_tree.hpp"
 
 namespace vornix::test {
@@ -115,8 +116,9 @@ struct ProjectsWindow {
     QQuickItem* lines = nullptr;
 };
 
-// The row of the result model drawn at the top of the list `lines`, or -1.
-int top_row(QQuickItem* lines);
+// The `role` data of the result row drawn at the top of the list `lines` of `window`; throws
+// when no row is drawn there.
+QVariant top_row_data(OpenWindow& window, QQuickItem* lines, ResultRole role);
 
 // A window over three finds of `root`: shop (5 MiB, idle 90 days) is suggested and starts
 // checked; blog (3 MiB) and docs (2 MiB) are active projects. The list is on screen.

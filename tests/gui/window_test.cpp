@@ -534,9 +534,7 @@ TEST(WindowScroll, NewFindsAboveTheViewLeaveTheRowsOnScreenWhereTheyAre) {
     lines->setProperty("contentY", 600);
     settle();
     const auto top_item = [&] {
-        ResultListModel& results = *window.bridge().results();
-        return results.data(results.index(top_row(lines)), static_cast<int>(ResultRole::Project))
-            .toString();
+        return top_row_data(window, lines, ResultRole::Project).toString();
     };
     const QString before = top_item();
     ASSERT_FALSE(before.isEmpty());
