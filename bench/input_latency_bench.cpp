@@ -10,8 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QQuickItem>
@@ -34,9 +33,8 @@
 #include "app/main_view.hpp"
 #include "generated_items.hpp"
 #include "gui/bridge.hpp"
-#include "gui/bundled_fonts.hpp"
 #include "gui/main_window.hpp"
-#include "store/settings.hpp"
+#include "offscreen_app.hpp"
 
 namespace vornix {
 namespace {
@@ -51,41 +49,11 @@ std::vector<FilterChip> base_chips() {
     return {BySize{104'857'600}, ByLastUsed{30}};
 }
 
-QQuickItem* find_item(QQuickItem* item, const QString& name) {
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = find_item(child, name)) return found;
-    }
-    return nullptr;
-}
-
-void start_world() {
-    static const bool started = [] {
-        char folder[] = "/tmp/vornix-latency-bench-XXXXXX";
-        const std::string home = ::mkdtemp(folder);
-        ::setenv("HOME", home.c_str(), 1);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        ::setenv("VORNIX_UPDATE_URL", "http://127.0.0.1:9/update.json", 1);
-        // No update check: its answer would redraw the window in the middle of a timing.
-        Settings settings;
-        settings.check_updates = false;
-        save_settings(settings);
-        static int argc = 1;
-        static char name[] = "input_latency_bench";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-        (void)load_bundled_fonts();
-        return true;
-    }();
-    (void)started;
-}
-
 // One window showing the 50,000 finds with the two chips, in list mode, drawn.
 class World {
   public:
     World() {
-        start_world();
+        bench::start_offscreen_app("input_latency_bench");
         window_ = std::make_unique<MainWindow>();
         if (!window_->open({})) std::abort();
         if (!QTest::qWaitForWindowExposed(window_->window(), 5000)) std::abort();
@@ -112,7 +80,7 @@ class World {
     }
     void letter(char c) { key(static_cast<Qt::Key>(Qt::Key_A + (c - 'a')), {}, QString(QChar(c))); }
     void click(const QString& name) {
-        QQuickItem* item = find_item(window().contentItem(), name);
+        QQuickItem* item = bench::find_item(window().contentItem(), name);
         if (item == nullptr) std::abort();
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(&window(), Qt::LeftButton, {}, centre.toPoint());
@@ -360,7 +328,7 @@ void run_case(benchmark::State& state, const Case& c) {
 // Start-up, for what creating the editor's content early costs: from making the window to its
 // first frame drawn (the intro; no finds yet).
 void window_start(benchmark::State& state) {
-    start_world();
+    bench::start_offscreen_app("input_latency_bench");
     for (auto _ : state) {
         const auto start = Clock::now();
         auto window = std::make_unique<MainWindow>();

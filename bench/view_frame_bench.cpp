@@ -1,8 +1,10 @@
-// The frame stages of the main window in search mode over a large result list: palette, list
-// rows with cursor repair under two text chips, and the filter suggestions.
+// The frame stages of the main window over 50,000 finds: whole frames in search mode under two
+// text chips, made from nothing; the frame after one input or one poll, keeping what it can
+// from the frame before; each stage alone; and what search mode and a poll work out per item.
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -76,59 +78,55 @@ BENCHMARK(frame_stages)
     ->Unit(benchmark::kMillisecond);
 
 // Frames as the window runs them, keeping what they can from the frame before: a frame in list
-// mode with two broad chips, then (timed) the frame after one input or one poll. Argument:
-// 0 the editor opened; 1 a chip edit started in the open editor; 2 a letter typed in it;
-// 3 the finds listed in a poll that ends the scan, 4 the same while the scan runs.
+// mode with two broad chips, then (timed) the frame after one input or one poll, on the outputs
+// the first frame left. Argument: 0 the editor opened; 1 a chip edit started in the open editor;
+// 2 a letter typed in it; 3 the finds listed in a poll that ends the scan, 4 the same while the
+// scan runs.
 void frame_after(benchmark::State& state) {
     const std::vector<FilterChip> chips = {BySize{104'857'600}, ByLastUsed{30}};
     const std::vector<Drive> drive_list = drives();
-    struct Fields {
-        bool search_mode = false;
-        std::string query;
-        std::optional<std::size_t> editing;
-        bool listed = true;
-        bool scanning = false;
-    };
-    const auto run = [&](FrameMemo& memo, const Fields& f, std::vector<ListRow>& rows,
-                         std::vector<FilterSuggestion>& suggestions) {
-        bool dark = false;
-        std::optional<std::size_t> cursor = 3;
-        std::optional<std::size_t> highlighted;
-        run_view_frame_stages(
-            {.mode = "system",
-             .appearance = WindowAppearance::Dark,
-             .items = f.listed ? std::span<const ViewItem>(items()) : std::span<const ViewItem>(),
-             .chips = chips,
-             .search_mode = f.search_mode,
-             .query = f.query,
-             .editing_chip = f.editing,
-             .drives = drive_list,
-             .scanning = f.scanning},
-            {dark, rows, cursor, suggestions, highlighted}, memo);
-    };
+    const FrameInputs list_mode{.mode = "system",
+                                .appearance = WindowAppearance::Dark,
+                                .items = items(),
+                                .chips = chips,
+                                .query = "",
+                                .editing_chip = std::nullopt,
+                                .drives = drive_list};
+    FrameInputs before = list_mode;
+    FrameInputs after = list_mode;
     const std::int64_t input = state.range(0);
-    Fields before;
-    Fields after;
     if (input == 0) {
         after.search_mode = true;
     } else if (input <= 2) {
         before.search_mode = true;
         after.search_mode = true;
-        if (input == 1) after.editing = 1;
+        if (input == 1) after.editing_chip = 1;
         if (input == 2) after.query = "n";
     } else {
-        before.listed = false;
+        before.items = {};
         before.scanning = true;
         after.scanning = input == 4;
     }
+    // The main view's fields and memo, made again before each pair of frames while the clock is
+    // stopped, so that no freeing of the last pair's is timed.
+    std::optional<FrameMemo> memo;
+    bool dark = false;
+    std::vector<ListRow> rows;
+    std::optional<std::size_t> cursor;
+    std::vector<FilterSuggestion> suggestions;
+    std::optional<std::size_t> highlighted;
+    const FrameOutputs outputs{dark, rows, cursor, suggestions, highlighted};
     for (auto _ : state) {
         state.PauseTiming();
-        FrameMemo memo;
-        std::vector<ListRow> rows;
-        std::vector<FilterSuggestion> suggestions;
-        run(memo, before, rows, suggestions);
+        memo.emplace();
+        dark = false;
+        rows = std::vector<ListRow>();
+        cursor = 3;
+        suggestions = std::vector<FilterSuggestion>();
+        highlighted.reset();
+        run_view_frame_stages(before, outputs, *memo);
         state.ResumeTiming();
-        run(memo, after, rows, suggestions);
+        run_view_frame_stages(after, outputs, *memo);
         benchmark::DoNotOptimize(suggestions.data());
     }
 }

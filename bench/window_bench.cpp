@@ -1,12 +1,12 @@
 // The window's hot paths with 50,000 finds, offscreen in the real window: one poll pass that
 // merges 5,000 more finds followed by the frame's model updates (and, separately, by drawing
 // the frame), and scrolling the result list by a page. Reports the process's resident memory
-// with 50,000 finds listed. Its home folder is a temporary one; nothing is scanned or cleared.
+// with 50,000 finds listed. Its home folder is a temporary one, with the update check off;
+// nothing is scanned or cleared.
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <chrono>
@@ -20,8 +20,8 @@
 #include "app/poll.hpp"
 #include "generated_items.hpp"
 #include "gui/bridge.hpp"
-#include "gui/bundled_fonts.hpp"
 #include "gui/main_window.hpp"
+#include "offscreen_app.hpp"
 
 namespace vornix {
 namespace {
@@ -29,32 +29,15 @@ namespace {
 constexpr std::size_t LISTED = 50'000;
 constexpr std::size_t NEW_FINDS = 5'000;
 
-QQuickItem* find_item(QQuickItem* item, const QString& name) {
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = find_item(child, name)) return found;
-    }
-    return nullptr;
-}
-
 // One window for the whole run, showing the 50,000 finds.
 struct World {
     World() {
-        char folder[] = "/tmp/vornix-window-bench-XXXXXX";
-        home = ::mkdtemp(folder);
-        ::setenv("HOME", home.c_str(), 1);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        ::setenv("VORNIX_UPDATE_URL", "http://127.0.0.1:9/update.json", 1);
-        static int argc = 1;
-        static char name[] = "window_bench";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-        (void)load_bundled_fonts();
+        bench::start_offscreen_app("window_bench");
         window = std::make_unique<MainWindow>();
         if (!window->open({})) std::abort();
         items = bench::generate_view_items(LISTED, 42, bench::Checks::Suggested);
         reset();
-        lines = find_item(window->window()->contentItem(), QStringLiteral("lines"));
+        lines = bench::find_item(window->window()->contentItem(), QStringLiteral("lines"));
         if (lines == nullptr) std::abort();
     }
 
@@ -76,7 +59,6 @@ struct World {
         (void)window->window()->grabWindow();
     }
 
-    std::string home;
     std::unique_ptr<MainWindow> window;
     std::vector<ViewItem> items;
     QQuickItem* lines = nullptr;

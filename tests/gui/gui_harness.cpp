@@ -32,30 +32,37 @@ QQuickItem* find_visible(QQuickItem* item, const QString& name) {
 
 }  // namespace
 
+std::map<std::string, std::optional<std::string>> gui_world_env(const TempDir& root,
+                                                                const std::string& session_bus) {
+    mkdirp(root / "home");
+    mkdirp(root / "bin");
+    write_text(root / "bin/launchctl", "#!/bin/sh\nexit 0\n");
+    ::chmod((root / "bin/launchctl").c_str(), 0755);
+    mkdirp(root / "run");
+    ::chmod((root / "run").c_str(), 0700);
+    const char* path = std::getenv("PATH");
+    return {{"PATH", root / "bin" + ":" + (path ? path : "/usr/bin:/bin")},
+            {"HOME", root / "home"},
+            // Port 9 (discard) refuses at once: no update check leaves the machine.
+            {"VORNIX_UPDATE_URL", "http://127.0.0.1:9/update.json"},
+            {"QT_QPA_PLATFORM", "offscreen"},
+            {"XDG_RUNTIME_DIR", root / "run"},
+            // Without a bus the picker and the reveal fall back to Qt's dialog and a URL.
+            {"DBUS_SESSION_BUS_ADDRESS",
+             session_bus.empty() ? std::nullopt : std::optional<std::string>(session_bus)}};
+}
+
 void start_gui_world(const std::string& session_bus) {
     static bool started = false;
     if (started) return;
     started = true;
     world_root() = std::make_unique<TempDir>();
-    const TempDir& root = *world_root();
-    mkdirp(root / "home");
-    mkdirp(root / "bin");
-    write_text(root / "bin/launchctl", "#!/bin/sh\nexit 0\n");
-    ::chmod((root / "bin/launchctl").c_str(), 0755);
-    const char* path = std::getenv("PATH");
-    ::setenv("PATH", (root / "bin" + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
-    ::setenv("HOME", (root / "home").c_str(), 1);
-    // Port 9 (discard) refuses at once: no update check leaves the machine.
-    ::setenv("VORNIX_UPDATE_URL", "http://127.0.0.1:9/update.json", 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
-    mkdirp(root / "run");
-    ::chmod((root / "run").c_str(), 0700);
-    if (session_bus.empty()) {
-        // No session bus: the picker and the reveal fall back to Qt's dialog and a URL.
-        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    } else {
-        ::setenv("DBUS_SESSION_BUS_ADDRESS", session_bus.c_str(), 1);
+    for (const auto& [name, value] : gui_world_env(*world_root(), session_bus)) {
+        if (value) {
+            ::setenv(name.c_str(), value->c_str(), 1);
+        } else {
+            ::unsetenv(name.c_str());
+        }
     }
 
     static int argc = 1;
@@ -128,17 +135,6 @@ QFileDialog* wait_for_file_dialog(std::chrono::milliseconds timeout) {
     return found;
 }
 
-OpenWindow::OpenWindow(const std::vector<Path>& folders) {
-    start_gui_world();
-    window_ = std::make_unique<MainWindow>();
-    const Status opened = window_->open(folders);
-    if (!opened) throw std::runtime_error(opened.error());
-    if (!QTest::qWaitForWindowExposed(window_->window(), 5000)) {
-        throw std::runtime_error("the window was not exposed");
-    }
-    settle();
-}
-
 OneItemScene::OneItemScene(const char* item, qreal x, const char* background) {
     engine_.addImageProvider(QLatin1String(PANEL_SHADOW_PROVIDER), new PanelShadowProvider);
     engine_.addImageProvider(QLatin1String(LEADER_DASHES_PROVIDER), new LeaderDashesProvider);
@@ -163,6 +159,17 @@ QImage OneItemScene::draw(const std::vector<std::pair<const char*, QVariant>>& p
     for (const auto& [name, value] : properties) item->setProperty(name, value);
     settle(std::chrono::milliseconds(20));
     return window_->grabWindow();
+}
+
+OpenWindow::OpenWindow(const std::vector<Path>& folders) {
+    start_gui_world();
+    window_ = std::make_unique<MainWindow>();
+    const Status opened = window_->open(folders);
+    if (!opened) throw std::runtime_error(opened.error());
+    if (!QTest::qWaitForWindowExposed(window_->window(), 5000)) {
+        throw std::runtime_error("the window was not exposed");
+    }
+    settle();
 }
 
 OpenWindow::~OpenWindow() {
@@ -232,17 +239,6 @@ QImage OpenWindow::grab() {
     return window().grabWindow();
 }
 
-void ThreeFindsWindow::SetUp() {
-    reset_app_folder();
-    make_node_project(root.path(), "shop", 5, 90);
-    make_node_project(root.path(), "blog", 3, 1);
-    make_node_project(root.path(), "docs", 2, 2);
-    window = std::make_unique<OpenWindow>(std::vector<Path>{root.path()});
-    ASSERT_TRUE(window->wait_for_scan());
-    ASSERT_EQ(window->view().items.size(), 3u);
-    ASSERT_NE(window->wait_for("lines"), nullptr);
-}
-
 ProjectsWindow::ProjectsWindow(int count) {
     reset_app_folder();
     for (int i = 0; i < count; ++i) {
@@ -253,12 +249,25 @@ ProjectsWindow::ProjectsWindow(int count) {
     if (window->wait_for_scan()) lines = window->wait_for("lines");
 }
 
-int top_row(QQuickItem* lines) {
+QVariant top_row_data(OpenWindow& window, QQuickItem* lines, ResultRole role) {
     const qreal y = lines->property("contentY").toReal() + 20;
     int row = -1;
     QMetaObject::invokeMethod(lines, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 100),
                               Q_ARG(qreal, y));
-    return row;
+    if (row < 0) throw std::runtime_error("no row at the top of the list");
+    ResultListModel& results = *window.bridge().results();
+    return results.data(results.index(row), static_cast<int>(role));
+}
+
+void ThreeFindsWindow::SetUp() {
+    reset_app_folder();
+    make_node_project(root.path(), "shop", 5, 90);
+    make_node_project(root.path(), "blog", 3, 1);
+    make_node_project(root.path(), "docs", 2, 2);
+    window = std::make_unique<OpenWindow>(std::vector<Path>{root.path()});
+    ASSERT_TRUE(window->wait_for_scan());
+    ASSERT_EQ(window->view().items.size(), 3u);
+    ASSERT_NE(window->wait_for("lines"), nullptr);
 }
 
 std::size_t ThreeFindsWindow::index_of(const std::string& project) {

@@ -13,7 +13,9 @@
 #include <QQuickWindow>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,14 +23,21 @@
 #include "app/main_view.hpp"
 #include "gui/bridge.hpp"
 #include "gui/main_window.hpp"
+#include "gui/result_list_model.hpp"
 #include "support/temp_tree.hpp"
 
 namespace vornix::test {
 
 inline constexpr std::uint64_t MiB = 1'048'576;
 
-// Sets the process up once: environment, application object, bundled fonts. Without a bus
-// address the window sees no session bus; with one, it uses that bus.
+// The environment of a window's world inside `root`: its own home, the offscreen platform, a
+// launchctl that does nothing first on PATH, a private runtime folder and an update address
+// that refuses at once. Makes the folders and the stand-in; a value of std::nullopt means the
+// variable is removed. Without a bus address the window sees no session bus; with one, it uses
+// that bus.
+std::map<std::string, std::optional<std::string>> gui_world_env(
+    const TempDir& root, const std::string& session_bus = {});
+// Sets the process up once: that environment, application object, bundled fonts.
 void start_gui_world(const std::string& session_bus = {});
 // The temporary home folder of this process.
 const std::string& gui_home();
@@ -107,8 +116,9 @@ struct ProjectsWindow {
     QQuickItem* lines = nullptr;
 };
 
-// The row of the result model drawn at the top of the list `lines`, or -1.
-int top_row(QQuickItem* lines);
+// The `role` data of the result row drawn at the top of the list `lines` of `window`; throws
+// when no row is drawn there.
+QVariant top_row_data(OpenWindow& window, QQuickItem* lines, ResultRole role);
 
 // A window over three finds of `root`: shop (5 MiB, idle 90 days) is suggested and starts
 // checked; blog (3 MiB) and docs (2 MiB) are active projects. The list is on screen.

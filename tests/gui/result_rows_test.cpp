@@ -180,9 +180,7 @@ TEST(ResultRows, RemovingAFilterInAScrolledListLeavesTheRowsOnScreenInPlace) {
     lines->setProperty("contentY", 2000);
     settle();
     const auto top_item = [&] {
-        ResultListModel& results = *window.bridge().results();
-        return results.data(results.index(top_row(lines)), static_cast<int>(ResultRole::ItemIndex))
-            .toLongLong();
+        return top_row_data(window, lines, ResultRole::ItemIndex).toLongLong();
     };
     const qlonglong before = top_item();
     ASSERT_GE(before, 0);

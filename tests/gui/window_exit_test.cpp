@@ -7,16 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <map>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "support/run_program.hpp"
-#include "support/scoped_env.hpp"
 #include "support/temp_tree.hpp"
 
 #include "gui_harness.hpp"
@@ -24,29 +20,11 @@
 namespace vornix::test {
 namespace {
 
-// A window's world inside `sandbox`: its own home, the offscreen platform, no session bus, a
-// launchctl that does nothing and an update address that refuses at once.
-std::map<std::string, std::optional<std::string>> window_env(const TempDir& sandbox) {
-    mkdirp(sandbox / "home");
-    mkdirp(sandbox / "bin");
-    mkdirp(sandbox / "run");
-    ::chmod((sandbox / "run").c_str(), 0700);
-    write_text(sandbox / "bin/launchctl", "#!/bin/sh\nexit 0\n");
-    ::chmod((sandbox / "bin/launchctl").c_str(), 0755);
-    const char* path = std::getenv("PATH");
-    return {{"HOME", sandbox / "home"},
-            {"PATH", sandbox / "bin" + ":" + (path != nullptr ? path : "/usr/bin:/bin")},
-            {"QT_QPA_PLATFORM", "offscreen"},
-            {"XDG_RUNTIME_DIR", sandbox / "run"},
-            {"DBUS_SESSION_BUS_ADDRESS", std::nullopt},
-            {"VORNIX_UPDATE_URL", "http://127.0.0.1:9/update.json"}};
-}
-
 ProgramRun run_probe(const TempDir& sandbox, const std::string& mode,
                      const std::vector<std::string>& folders) {
     std::vector<std::string> args{mode};
     args.insert(args.end(), folders.begin(), folders.end());
-    return run_program(VORNIX_QUIT_PROBE, args, sandbox.path(), window_env(sandbox));
+    return run_program(VORNIX_QUIT_PROBE, args, sandbox.path(), gui_world_env(sandbox));
 }
 
 // A worker that fails while the process ends may have its report cut short after the first
@@ -68,8 +46,7 @@ void make_folder_tree(const std::string& root, int fan, int depth) {
 // takes milliseconds for each folder it removes.
 std::unique_ptr<TempDir> temp_dir_in_memory() {
     if (::access("/dev/shm", W_OK | X_OK) != 0) return std::make_unique<TempDir>();
-    const ScopedEnv in_memory("TMPDIR", "/dev/shm");
-    return std::make_unique<TempDir>();
+    return std::make_unique<TempDir>("/dev/shm");
 }
 
 TEST(WindowExit, QuitInTheMiddleOfAScanEndsTheProcessCleanly) {

@@ -17,6 +17,7 @@
 #include "view/item_names.hpp"
 #include "view/list_rows.hpp"
 #include "view/main_view_inputs.hpp"
+#include "view/view_fixtures.hpp"
 #include "view/window_layout.hpp"
 
 #include "gui_harness.hpp"
@@ -296,15 +297,10 @@ TEST_F(ScannedWindow, TheEditorOpensWithRowsMadeBeforeItsFirstOpening) {
     EXPECT_GT(model.rowCount(), 0);
     const auto opening = [&] {
         std::vector<std::string> texts;
-        std::vector<FilterSuggestion> suggestions;
-        std::optional<std::size_t> highlighted;
-        build_filter_suggestions({.query = "",
-                                  .chips = view.chips,
-                                  .editing_chip = std::nullopt,
-                                  .items = view.items,
-                                  .drives = view.drives},
-                                 suggestions, highlighted);
-        for (const FilterSuggestion& s : suggestions) texts.push_back(criteria_text(s.chip));
+        for (const FilterSuggestion& s :
+             testing::opening_suggestions(view.items, view.chips, view.drives)) {
+            texts.push_back(criteria_text(s.chip));
+        }
         return texts;
     };
     const auto shown = [&] {
@@ -538,9 +534,7 @@ TEST(WindowScroll, NewFindsAboveTheViewLeaveTheRowsOnScreenWhereTheyAre) {
     lines->setProperty("contentY", 600);
     settle();
     const auto top_item = [&] {
-        ResultListModel& results = *window.bridge().results();
-        return results.data(results.index(top_row(lines)), static_cast<int>(ResultRole::Project))
-            .toString();
+        return top_row_data(window, lines, ResultRole::Project).toString();
     };
     const QString before = top_item();
     ASSERT_FALSE(before.isEmpty());

@@ -9,6 +9,8 @@
 #include "support/run_program.hpp"
 #include "support/temp_tree.hpp"
 
+#include "no_display_message.hpp"
+
 namespace vornix {
 namespace {
 
@@ -137,10 +139,7 @@ TEST(EntryModes, AnythingButAnExactOptionIsWindowMode) {
         const ProgramRun run = run_vornix(tmp, {first}, {{"QT_QPA_PLATFORM", "no-such-platform"}});
         EXPECT_EQ(run.exit_code, 1) << first;
         EXPECT_EQ(run.out, "") << first;
-        EXPECT_EQ(run.err,
-                  "vornix: the window could not open: no display could be reached\n"
-                  "vornix: --scan and --auto-clean run without a display\n")
-            << first;
+        EXPECT_EQ(run.err, NO_DISPLAY_MESSAGE) << first;
     }
 }
 

@@ -14,6 +14,8 @@
 #include "support/run_program.hpp"
 #include "support/temp_tree.hpp"
 
+#include "no_display_message.hpp"
+
 namespace vornix {
 namespace {
 
@@ -77,9 +79,7 @@ TEST(WindowMode, WithoutAPlatformThatStartsSaysSoAndEndsWithStatusOne) {
         SCOPED_TRACE(c.name);
         const ProgramRun run = run_vornix(sandbox, c.args, c.env);
         EXPECT_EQ(run.exit_code, 1);
-        EXPECT_EQ(run.err,
-                  "vornix: the window could not open: no display could be reached\n"
-                  "vornix: --scan and --auto-clean run without a display\n");
+        EXPECT_EQ(run.err, NO_DISPLAY_MESSAGE);
         EXPECT_EQ(run.out, "");
     }
 }

@@ -218,14 +218,8 @@ TEST(FrameMemo, AScanEndingWithoutNewFindsReadiesTheSuggestionsTheEditorOpensWit
 
     w.scanning = false;
     frame();
-    std::vector<FilterSuggestion> opening;
-    std::optional<std::size_t> highlighted;
-    build_filter_suggestions({.query = "",
-                              .chips = w.chips,
-                              .editing_chip = std::nullopt,
-                              .items = w.items,
-                              .drives = w.drives},
-                             opening, highlighted);
+    const std::vector<FilterSuggestion> opening =
+        testing::opening_suggestions(w.items, w.chips, w.drives);
     ASSERT_FALSE(opening.empty());
     EXPECT_EQ(describe(w.suggestions), describe(opening));
 

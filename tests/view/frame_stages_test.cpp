@@ -7,6 +7,7 @@
 namespace vornix {
 namespace {
 
+using testing::opening_suggestions;
 using testing::view_items;
 
 struct Frame {
@@ -106,11 +107,7 @@ TEST(RunViewFrameStages, OutsideSearchModeOnlyASettledListWritesTheSuggestionsTh
             EXPECT_EQ(texts(frame.suggestions), (std::vector<std::string>{"\u201Cold\u201D 1 2"}));
             continue;
         }
-        std::vector<FilterSuggestion> opening;
-        std::optional<std::size_t> highlighted;
-        build_filter_suggestions(
-            {.query = "", .chips = {}, .editing_chip = std::nullopt, .items = ITEMS, .drives = {}},
-            opening, highlighted);
+        const std::vector<FilterSuggestion> opening = opening_suggestions(ITEMS);
         ASSERT_FALSE(opening.empty());
         EXPECT_EQ(texts(frame.suggestions), texts(opening));
     }

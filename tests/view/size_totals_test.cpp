@@ -14,6 +14,7 @@
 namespace vornix {
 namespace {
 
+using testing::opening_suggestions;
 using testing::view_items;
 
 constexpr std::uint64_t LARGEST = std::numeric_limits<std::uint64_t>::max();
@@ -43,11 +44,7 @@ TEST(SizeTotals, StopAtTheLargestSize) {
     EXPECT_EQ(preview_text(std::nullopt, preview, std::nullopt), "3 items · 16777216.00 TB");
 
     // Each offered filter counts what it leaves: the largest size once it leaves two or more.
-    std::vector<FilterSuggestion> suggestions;
-    std::optional<std::size_t> highlighted;
-    build_filter_suggestions(
-        {.query = "", .chips = {}, .editing_chip = std::nullopt, .items = items, .drives = {}},
-        suggestions, highlighted);
+    const std::vector<FilterSuggestion> suggestions = opening_suggestions(items);
     ASSERT_FALSE(suggestions.empty());
     bool saw_a_sum = false;
     for (const FilterSuggestion& suggestion : suggestions) {

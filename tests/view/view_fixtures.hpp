@@ -1,14 +1,18 @@
 #pragma once
-// Small builders for result items in view tests.
+// Small builders for result items and suggestion lists in view and window tests.
 
 #include <sys/stat.h>
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "common/path.hpp"
+#include "scanner/drives.hpp"
+#include "view/filter_chip.hpp"
+#include "view/filter_suggestions.hpp"
 #include "view/view_item.hpp"
 
 namespace vornix::testing {
@@ -47,6 +51,21 @@ inline std::vector<ViewItem> view_items(const std::vector<ItemSpec>& specs) {
     std::vector<ViewItem> items;
     for (const ItemSpec& spec : specs) items.push_back(view_item(spec));
     return items;
+}
+
+// The suggestions the editor opens with: nothing typed and no chip edited.
+inline std::vector<FilterSuggestion> opening_suggestions(std::span<const ViewItem> items,
+                                                         std::span<const FilterChip> chips = {},
+                                                         std::span<const Drive> drives = {}) {
+    std::vector<FilterSuggestion> suggestions;
+    std::optional<std::size_t> highlighted;
+    build_filter_suggestions({.query = "",
+                              .chips = chips,
+                              .editing_chip = std::nullopt,
+                              .items = items,
+                              .drives = drives},
+                             suggestions, highlighted);
+    return suggestions;
 }
 
 }  // namespace vornix::testing
