@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
