@@ -35,7 +35,7 @@ bool FrameMemo::same_items(std::span<const ViewItem> items) {
     return same;
 }
 
-void FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_t> left_out) {
+bool FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_t> left_out) {
     // Records for the suggestions carry the facts made for their drives.
     const auto for_search = [&](const ItemRecords& records) {
         return records.for_suggestions() && records.facts().made_for(inputs.drives);
@@ -47,7 +47,7 @@ void FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_
         // suggestions they were gathered for (checked again before search mode reads it).
         if (!inputs.search_mode || (same_drives && records_->left_out() == left_out)) {
             records_->rebind(inputs.items, inputs.drives);
-            return;
+            return true;
         }
     }
     // A chip edit starting in the editor puts the editor's own records and pool aside, and one
@@ -65,7 +65,7 @@ void FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_
         pool_.emplace(std::move(plain_->pool));
         plain_.reset();
         suggestions_query_.reset();
-        return;
+        return same_chips;
     }
     pool_.reset();
     if (inputs.search_mode) {
@@ -83,6 +83,7 @@ void FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_
         records_.emplace(std::move(next));
     }
     if (plain_ && !same_chip_lists(plain_->records.chips(), inputs.chips)) plain_.reset();
+    return same_chips;
 }
 
 void FrameMemo::take_pool(const FrameInputs& inputs, std::optional<std::size_t> left_out) {
@@ -95,7 +96,6 @@ void FrameMemo::take_pool(const FrameInputs& inputs, std::optional<std::size_t> 
 void FrameMemo::run(const FrameInputs& inputs, const FrameOutputs& outputs) {
     const bool items_changed = !same_items(inputs.items);
     if (items_changed) {
-        row_chips_.reset();
         records_.reset();
         facts_.reset();
         pool_.reset();
@@ -109,27 +109,26 @@ void FrameMemo::run(const FrameInputs& inputs, const FrameOutputs& outputs) {
     // finds the work on it done; inputs never change the list, so no input's frame pays for this.
     // A scan's last finds often come a poll before it ends, hence the flag.
     const bool ready_search = unsettled_ && !inputs.search_mode && !inputs.scanning;
+    bool same_chips = false;
     if (ready_search) {
         unsettled_ = false;
         FrameInputs search = inputs;
         search.search_mode = true;
-        take_records(search, std::nullopt);
+        same_chips = take_records(search, std::nullopt);
         take_pool(search, std::nullopt);
         pool_->prepare_lower_texts();  // for the first letter typed
     } else {
-        take_records(inputs, left_out);
+        same_chips = take_records(inputs, left_out);
     }
 
     std::vector<ListRow>& rows = outputs.list_rows;
     const bool rows_kept =
-        row_chips_ && same_chip_lists(*row_chips_, inputs.chips) && rows.data() == rows_at_ &&
-        rows.size() == rows_size_ &&
+        same_chips && rows.data() == rows_at_ && rows.size() == rows_size_ &&
         (rows.empty() || (rows.front() == rows_front_ && rows.back() == rows_back_));
     if (rows_kept) {
         repair_cursor(*records_, rows, outputs.cursor);
     } else {
         rebuild_list_rows(*records_, rows, outputs.cursor);
-        row_chips_.emplace(inputs.chips.begin(), inputs.chips.end());
         rows_at_ = rows.data();
         rows_size_ = rows.size();
         if (!rows.empty()) {
