@@ -73,12 +73,10 @@ bool FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_
             facts_ = std::make_shared<const ListFacts>(inputs.items, inputs.drives);
         }
         // Records of the same items keep their masks for the kinds whose chips stayed.
-        ItemRecords* earlier = records_ ? &*records_ : plain_ ? &plain_->records : nullptr;
-        if (earlier != nullptr) earlier->rebind(inputs.items, inputs.drives);
+        const ItemRecords* earlier = records_ ? &*records_ : plain_ ? &plain_->records : nullptr;
         ItemRecords next(inputs.items, inputs.chips, left_out, inputs.drives, facts_, earlier);
         records_.emplace(std::move(next));
     } else {
-        if (records_) records_->rebind(inputs.items, inputs.drives);
         ItemRecords next(inputs.items, inputs.chips, records_ ? &*records_ : nullptr);
         records_.emplace(std::move(next));
     }
