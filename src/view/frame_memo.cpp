@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "view/chip_filter.hpp"
 #include "view/frame_stages.hpp"
 
 namespace vornix {
