@@ -83,10 +83,9 @@ bool FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_
     return same_chips;
 }
 
-void FrameMemo::take_pool(const FrameInputs& inputs, std::optional<std::size_t> left_out) {
+void FrameMemo::take_pool(std::span<const FilterChip> chips, std::optional<std::size_t> left_out) {
     if (pool_) return;
-    pool_.emplace(*records_, chips_except(inputs.chips, left_out),
-                  left_out ? &inputs.chips[*left_out] : nullptr);
+    pool_.emplace(*records_, chips_except(chips, left_out), left_out ? &chips[*left_out] : nullptr);
     suggestions_query_.reset();
 }
 
@@ -112,8 +111,6 @@ void FrameMemo::run(const FrameInputs& inputs, const FrameOutputs& outputs) {
         FrameInputs search = inputs;
         search.search_mode = true;
         same_chips = take_records(search, std::nullopt);
-        take_pool(search, std::nullopt);
-        pool_->prepare_lower_texts();  // for the first letter typed
     } else {
         same_chips = take_records(inputs, left_out);
     }
@@ -140,7 +137,8 @@ void FrameMemo::run(const FrameInputs& inputs, const FrameOutputs& outputs) {
     const std::string_view query = inputs.search_mode ? inputs.query : std::string_view();
     const std::optional<std::size_t> edited =
         inputs.search_mode ? inputs.editing_chip : std::nullopt;
-    take_pool(inputs, inputs.search_mode ? left_out : std::nullopt);
+    take_pool(inputs.chips, inputs.search_mode ? left_out : std::nullopt);
+    if (ready_search) pool_->prepare_lower_texts();  // for the first letter typed
     std::vector<FilterSuggestion>& suggestions = outputs.suggestions;
     if (suggestions_query_ && *suggestions_query_ == query &&
         suggestions.data() == suggestions_at_ && suggestions.size() == suggestions_size_) {

@@ -43,8 +43,9 @@ class FrameMemo {
     // Gathers records for `search_mode` unless those kept serve; returns whether the chips are
     // those of the last frame's records (never after the items changed).
     bool take_records(const FrameInputs& inputs, std::optional<std::size_t> left_out);
-    // Makes the pool for the records unless there is one; `inputs` in search mode.
-    void take_pool(const FrameInputs& inputs, std::optional<std::size_t> left_out);
+    // Makes the pool for the records, gathered for `chips` with the one at `left_out` edited,
+    // unless there is one.
+    void take_pool(std::span<const FilterChip> chips, std::optional<std::size_t> left_out);
 
     const ViewItem* items_at_ = nullptr;
     std::vector<std::uint64_t> serials_;
