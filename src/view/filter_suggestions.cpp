@@ -77,18 +77,7 @@ void sort_suggestions(std::string_view query, std::vector<FilterSuggestion>& sug
 void build_filter_suggestions(const SuggestionInputs& inputs,
                               std::vector<FilterSuggestion>& suggestions,
                               std::optional<std::size_t>& highlighted) {
-    build_filter_suggestions(
-        inputs, ItemRecords(inputs.items, inputs.chips, inputs.editing_chip, inputs.drives),
-        suggestions, highlighted);
-}
-
-void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords& records,
-                              std::vector<FilterSuggestion>& suggestions,
-                              std::optional<std::size_t>& highlighted) {
-    if (!records.for_suggestions()) {
-        build_filter_suggestions(inputs, suggestions, highlighted);
-        return;
-    }
+    const ItemRecords records(inputs.items, inputs.chips, inputs.editing_chip, inputs.drives);
     const bool editing = inputs.editing_chip && *inputs.editing_chip < inputs.chips.size();
     SuggestionPool pool(records, chips_except(inputs.chips, inputs.editing_chip),
                         editing ? &inputs.chips[*inputs.editing_chip] : nullptr);
