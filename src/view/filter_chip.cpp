@@ -1,5 +1,6 @@
 #include "view/filter_chip.hpp"
 
+#include <algorithm>
 #include <charconv>
 
 #include "common/text.hpp"
@@ -79,6 +80,11 @@ std::vector<FilterChip> chips_except(std::span<const FilterChip> chips,
         if (i != left_out) others.push_back(chips[i]);
     }
     return others;
+}
+
+bool contains_chip(std::span<const FilterChip> chips, const FilterChip& chip) {
+    return std::any_of(chips.begin(), chips.end(),
+                       [&](const FilterChip& other) { return filter_chips_equal(other, chip); });
 }
 
 }  // namespace vornix

@@ -98,10 +98,7 @@ void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords&
     std::vector<FilterChip> parsed;
     for (FilterChip& chip : parse_filter_value(q, edited_kind)) {
         if (edited_kind && chip_kind(chip) != *edited_kind) continue;
-        const bool equals_other =
-            std::any_of(others.begin(), others.end(),
-                        [&](const FilterChip& other) { return filter_chips_equal(other, chip); });
-        if (!equals_other) parsed.push_back(std::move(chip));
+        if (!contains_chip(others, chip)) parsed.push_back(std::move(chip));
     }
     const std::vector<MatchTotals> parsed_totals = count_candidates(records, parsed);
 
