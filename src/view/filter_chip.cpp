@@ -1,6 +1,5 @@
 #include "view/filter_chip.hpp"
 
-#include <algorithm>
 #include <charconv>
 
 #include "common/text.hpp"
@@ -80,11 +79,6 @@ std::vector<FilterChip> chips_except(std::span<const FilterChip> chips,
         if (i != left_out) others.push_back(chips[i]);
     }
     return others;
-}
-
-bool contains_chip(std::span<const FilterChip> chips, const FilterChip& chip) {
-    return std::any_of(chips.begin(), chips.end(),
-                       [&](const FilterChip& other) { return filter_chips_equal(other, chip); });
 }
 
 }  // namespace vornix
