@@ -45,7 +45,7 @@ namespace {
 // A run that did not happen and is not recorded; the note says why.
 AutoCleanDone run_not_made(std::string note) {
     Run run;
-    run.at = seconds_since_epoch_or_zero();
+    run.at = seconds_since_epoch().value_or(0);
     run.note = std::move(note);
     return AutoCleanDone{std::move(run)};
 }

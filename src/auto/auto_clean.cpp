@@ -55,10 +55,11 @@ class SeenFinds {
 
 }  // namespace
 
-std::uint64_t seconds_since_epoch_or_zero() {
+std::optional<std::uint64_t> seconds_since_epoch() {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since).count();
-    return seconds > 0 ? static_cast<std::uint64_t>(seconds) : 0;
+    if (seconds < 0) return std::nullopt;
+    return static_cast<std::uint64_t>(seconds);
 }
 
 AutoCleanScanPlan auto_clean_scan_plan(const Settings& settings, const std::vector<Drive>& drives) {
@@ -105,7 +106,7 @@ std::vector<ScanItem> collect_auto_clean_items(const Settings& settings) {
 
 Run run_auto_clean(const Settings& settings, bool scheduled) {
     Run run;
-    run.at = seconds_since_epoch_or_zero();
+    run.at = seconds_since_epoch().value_or(0);
     run.scheduled = scheduled;
 
     const std::vector<ScanItem> selected = collect_auto_clean_items(settings);

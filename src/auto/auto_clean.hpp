@@ -4,6 +4,8 @@
 // on threads that may block: the window's preview and run jobs, or the headless mode.
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "common/path.hpp"
@@ -46,7 +48,8 @@ std::vector<ScanItem> collect_auto_clean_items(const Settings& settings);
 // hold the run lock (store/run_lock.hpp) around it, so that runs never overlap.
 Run run_auto_clean(const Settings& settings, bool scheduled);
 
-// The wall clock in whole seconds since the epoch, 0 for a clock set before it: a run's time.
-std::uint64_t seconds_since_epoch_or_zero();
+// The wall clock in whole seconds since the epoch, none for a clock set before it. A run's time
+// takes 0 then.
+std::optional<std::uint64_t> seconds_since_epoch();
 
 }  // namespace vornix

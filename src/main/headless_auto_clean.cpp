@@ -1,7 +1,6 @@
 #include "main/headless_auto_clean.hpp"
 
 #include <algorithm>
-#include <chrono>
 
 #include "auto/auto_clean.hpp"
 #include "common/display_text.hpp"
@@ -11,13 +10,6 @@
 namespace vornix {
 
 namespace {
-
-std::optional<std::uint64_t> wall_clock_seconds() {
-    const auto since = std::chrono::system_clock::now().time_since_epoch();
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since).count();
-    if (seconds < 0) return std::nullopt;
-    return static_cast<std::uint64_t>(seconds);
-}
 
 void write_line(std::string_view line, std::FILE* to) {
     std::fwrite(line.data(), 1, line.size(), to);
@@ -73,7 +65,7 @@ int run_headless_auto_clean(const std::vector<std::string>& args, std::FILE* out
             return 0;
     }
 
-    if (!force && !auto_clean_due(load_history(), wall_clock_seconds())) return 0;
+    if (!force && !auto_clean_due(load_history(), seconds_since_epoch())) return 0;
     const Run run = run_auto_clean(settings, /*scheduled=*/true);
     write_line(auto_clean_summary_line(run), out);
     return 0;

@@ -105,6 +105,14 @@ bool filter_chips_equal(const FilterChip& a, const FilterChip& b);
 std::vector<FilterChip> chips_except(std::span<const FilterChip> chips,
                                      std::optional<std::size_t> left_out);
 
+// Whether one of `chips` equals `chip` (filter_chips_equal).
+inline bool contains_chip(std::span<const FilterChip> chips, const FilterChip& chip) {
+    for (const FilterChip& other : chips) {
+        if (filter_chips_equal(other, chip)) return true;
+    }
+    return false;
+}
+
 // Chips own their texts, so a copy is a deep one.
 inline FilterChip clone_filter_chip(const FilterChip& chip) {
     return chip;

@@ -77,18 +77,7 @@ void sort_suggestions(std::string_view query, std::vector<FilterSuggestion>& sug
 void build_filter_suggestions(const SuggestionInputs& inputs,
                               std::vector<FilterSuggestion>& suggestions,
                               std::optional<std::size_t>& highlighted) {
-    build_filter_suggestions(
-        inputs, ItemRecords(inputs.items, inputs.chips, inputs.editing_chip, inputs.drives),
-        suggestions, highlighted);
-}
-
-void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords& records,
-                              std::vector<FilterSuggestion>& suggestions,
-                              std::optional<std::size_t>& highlighted) {
-    if (!records.for_suggestions()) {
-        build_filter_suggestions(inputs, suggestions, highlighted);
-        return;
-    }
+    const ItemRecords records(inputs.items, inputs.chips, inputs.editing_chip, inputs.drives);
     const bool editing = inputs.editing_chip && *inputs.editing_chip < inputs.chips.size();
     SuggestionPool pool(records, chips_except(inputs.chips, inputs.editing_chip),
                         editing ? &inputs.chips[*inputs.editing_chip] : nullptr);
@@ -109,10 +98,7 @@ void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords&
     std::vector<FilterChip> parsed;
     for (FilterChip& chip : parse_filter_value(q, edited_kind)) {
         if (edited_kind && chip_kind(chip) != *edited_kind) continue;
-        const bool equals_other =
-            std::any_of(others.begin(), others.end(),
-                        [&](const FilterChip& other) { return filter_chips_equal(other, chip); });
-        if (!equals_other) parsed.push_back(std::move(chip));
+        if (!contains_chip(others, chip)) parsed.push_back(std::move(chip));
     }
     const std::vector<MatchTotals> parsed_totals = count_candidates(records, parsed);
 

@@ -38,15 +38,11 @@ void build_filter_suggestions(const SuggestionInputs& inputs,
                               std::vector<FilterSuggestion>& suggestions,
                               std::optional<std::size_t>& highlighted);
 
-// The same from records already gathered for this frame's suggestions from the same items,
-// chips, edited chip and drives (records gathered for the list rows alone are not enough).
-void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords& records,
-                              std::vector<FilterSuggestion>& suggestions,
-                              std::optional<std::size_t>& highlighted);
-
 class SuggestionPool;
 
-// The same with the filters offered whatever is typed already worked out, from those records.
+// The same from records already gathered for this frame's suggestions from the same items,
+// chips, edited chip and drives (records gathered for the list rows alone are not enough), and
+// the filters offered whatever is typed already worked out from them.
 void build_filter_suggestions(const SuggestionInputs& inputs, const ItemRecords& records,
                               SuggestionPool& pool, std::vector<FilterSuggestion>& suggestions,
                               std::optional<std::size_t>& highlighted);

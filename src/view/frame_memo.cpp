@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "view/chip_filter.hpp"
 #include "view/frame_stages.hpp"
 
 namespace vornix {
@@ -35,7 +34,7 @@ bool FrameMemo::same_items(std::span<const ViewItem> items) {
     return same;
 }
 
-void FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_t> left_out) {
+bool FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_t> left_out) {
     // Records for the suggestions carry the facts made for their drives.
     const auto for_search = [&](const ItemRecords& records) {
         return records.for_suggestions() && records.facts().made_for(inputs.drives);
@@ -47,7 +46,7 @@ void FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_
         // suggestions they were gathered for (checked again before search mode reads it).
         if (!inputs.search_mode || (same_drives && records_->left_out() == left_out)) {
             records_->rebind(inputs.items, inputs.drives);
-            return;
+            return true;
         }
     }
     // A chip edit starting in the editor puts the editor's own records and pool aside, and one
@@ -65,7 +64,7 @@ void FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_
         pool_.emplace(std::move(plain_->pool));
         plain_.reset();
         suggestions_query_.reset();
-        return;
+        return same_chips;
     }
     pool_.reset();
     if (inputs.search_mode) {
@@ -73,29 +72,26 @@ void FrameMemo::take_records(const FrameInputs& inputs, std::optional<std::size_
             facts_ = std::make_shared<const ListFacts>(inputs.items, inputs.drives);
         }
         // Records of the same items keep their masks for the kinds whose chips stayed.
-        ItemRecords* earlier = records_ ? &*records_ : plain_ ? &plain_->records : nullptr;
-        if (earlier != nullptr) earlier->rebind(inputs.items, inputs.drives);
+        const ItemRecords* earlier = records_ ? &*records_ : plain_ ? &plain_->records : nullptr;
         ItemRecords next(inputs.items, inputs.chips, left_out, inputs.drives, facts_, earlier);
         records_.emplace(std::move(next));
     } else {
-        if (records_) records_->rebind(inputs.items, inputs.drives);
         ItemRecords next(inputs.items, inputs.chips, records_ ? &*records_ : nullptr);
         records_.emplace(std::move(next));
     }
     if (plain_ && !same_chip_lists(plain_->records.chips(), inputs.chips)) plain_.reset();
+    return same_chips;
 }
 
-void FrameMemo::take_pool(const FrameInputs& inputs, std::optional<std::size_t> left_out) {
+void FrameMemo::take_pool(std::span<const FilterChip> chips, std::optional<std::size_t> left_out) {
     if (pool_) return;
-    pool_.emplace(*records_, chips_except(inputs.chips, left_out),
-                  left_out ? &inputs.chips[*left_out] : nullptr);
+    pool_.emplace(*records_, chips_except(chips, left_out), left_out ? &chips[*left_out] : nullptr);
     suggestions_query_.reset();
 }
 
 void FrameMemo::run(const FrameInputs& inputs, const FrameOutputs& outputs) {
     const bool items_changed = !same_items(inputs.items);
     if (items_changed) {
-        row_chips_.reset();
         records_.reset();
         facts_.reset();
         pool_.reset();
@@ -109,27 +105,24 @@ void FrameMemo::run(const FrameInputs& inputs, const FrameOutputs& outputs) {
     // finds the work on it done; inputs never change the list, so no input's frame pays for this.
     // A scan's last finds often come a poll before it ends, hence the flag.
     const bool ready_search = unsettled_ && !inputs.search_mode && !inputs.scanning;
+    bool same_chips = false;
     if (ready_search) {
         unsettled_ = false;
         FrameInputs search = inputs;
         search.search_mode = true;
-        take_records(search, std::nullopt);
-        take_pool(search, std::nullopt);
-        pool_->prepare_lower_texts();  // for the first letter typed
+        same_chips = take_records(search, std::nullopt);
     } else {
-        take_records(inputs, left_out);
+        same_chips = take_records(inputs, left_out);
     }
 
     std::vector<ListRow>& rows = outputs.list_rows;
     const bool rows_kept =
-        row_chips_ && same_chip_lists(*row_chips_, inputs.chips) && rows.data() == rows_at_ &&
-        rows.size() == rows_size_ &&
+        same_chips && rows.data() == rows_at_ && rows.size() == rows_size_ &&
         (rows.empty() || (rows.front() == rows_front_ && rows.back() == rows_back_));
     if (rows_kept) {
         repair_cursor(*records_, rows, outputs.cursor);
     } else {
         rebuild_list_rows(*records_, rows, outputs.cursor);
-        row_chips_.emplace(inputs.chips.begin(), inputs.chips.end());
         rows_at_ = rows.data();
         rows_size_ = rows.size();
         if (!rows.empty()) {
@@ -144,7 +137,8 @@ void FrameMemo::run(const FrameInputs& inputs, const FrameOutputs& outputs) {
     const std::string_view query = inputs.search_mode ? inputs.query : std::string_view();
     const std::optional<std::size_t> edited =
         inputs.search_mode ? inputs.editing_chip : std::nullopt;
-    take_pool(inputs, inputs.search_mode ? left_out : std::nullopt);
+    take_pool(inputs.chips, inputs.search_mode ? left_out : std::nullopt);
+    if (ready_search) pool_->prepare_lower_texts();  // for the first letter typed
     std::vector<FilterSuggestion>& suggestions = outputs.suggestions;
     if (suggestions_query_ && *suggestions_query_ == query &&
         suggestions.data() == suggestions_at_ && suggestions.size() == suggestions_size_) {

@@ -40,17 +40,18 @@ class FrameMemo {
   private:
     // Whether `items` are those of the last frame; takes them as the new ones when not.
     bool same_items(std::span<const ViewItem> items);
-    // Gathers records for `search_mode` unless those kept serve.
-    void take_records(const FrameInputs& inputs, std::optional<std::size_t> left_out);
-    // Makes the pool for the records unless there is one; `inputs` in search mode.
-    void take_pool(const FrameInputs& inputs, std::optional<std::size_t> left_out);
+    // Gathers records for `search_mode` unless those kept serve; returns whether the chips are
+    // those of the last frame's records (never after the items changed).
+    bool take_records(const FrameInputs& inputs, std::optional<std::size_t> left_out);
+    // Makes the pool for the records, gathered for `chips` with the one at `left_out` edited,
+    // unless there is one.
+    void take_pool(std::span<const FilterChip> chips, std::optional<std::size_t> left_out);
 
     const ViewItem* items_at_ = nullptr;
     std::vector<std::uint64_t> serials_;
     bool unsettled_ = false;  // the items changed and have not been readied for search mode
 
-    // The chips the rows were made for and where the frame left them.
-    std::optional<std::vector<FilterChip>> row_chips_;
+    // Where the frame left the rows, made for the chips of the last frame's records.
     const ListRow* rows_at_ = nullptr;
     std::size_t rows_size_ = 0;
     ListRow rows_front_;

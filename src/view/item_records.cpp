@@ -78,7 +78,7 @@ ItemRecords::ItemRecords(std::span<const ViewItem> items, std::span<const Filter
 ItemRecords::ItemRecords(std::span<const ViewItem> items, std::span<const FilterChip> chips,
                          std::optional<std::size_t> editing_chip, std::span<const Drive> drives,
                          std::shared_ptr<const ListFacts> facts, const ItemRecords* earlier)
-    : items_(items), drives_(drives), for_suggestions_(true), facts_(std::move(facts)) {
+    : items_(items), drives_(drives), facts_(std::move(facts)) {
     gather(chips, editing_chip && *editing_chip < chips.size() ? editing_chip : std::nullopt,
            earlier);
 }
@@ -131,7 +131,7 @@ void ItemRecords::gather(std::span<const FilterChip> chips, std::optional<std::s
                 static_cast<std::uint8_t>(item.category), filter.kind_mask(view_item), 0});
         }
     }
-    if (!for_suggestions_) {
+    if (!for_suggestions()) {
         for (ItemRecord& record : records_) record.others_mask = record.mask;
         return;
     }

@@ -57,7 +57,7 @@ class ItemRecords {
 
     std::span<const ViewItem> items() const { return items_; }
     const std::vector<ItemRecord>& records() const { return records_; }
-    bool for_suggestions() const { return for_suggestions_; }
+    bool for_suggestions() const { return facts_ != nullptr; }
     // The chips gathered for, and the one left out of the others (suggestions only).
     std::span<const FilterChip> chips() const { return chips_; }
     std::optional<std::size_t> left_out() const { return left_out_; }
@@ -86,12 +86,11 @@ class ItemRecords {
     std::vector<FilterChip> chips_;
     std::optional<std::size_t> left_out_;
     std::span<const Drive> drives_;
-    bool for_suggestions_ = false;
     std::vector<ItemRecord> records_;
     std::array<bool, CHIP_KIND_COUNT> widens_{};
     std::array<std::uint8_t, CHIP_KIND_COUNT> deciding_{};
     MatchTotals passing_others_;
-    std::shared_ptr<const ListFacts> facts_;
+    std::shared_ptr<const ListFacts> facts_;  // null for the list rows alone
     std::vector<MatchTotals> label_totals_;
     std::vector<MatchTotals> project_totals_;
 };

@@ -52,19 +52,4 @@ void repair_cursor(const ItemRecords& records, std::span<const ListRow> rows,
     }
 }
 
-void repair_cursor(std::span<const ListRow> rows, std::optional<std::size_t>& cursor) {
-    const ItemRow* first = nullptr;
-    for (const ListRow& row : rows) {
-        const auto* item = std::get_if<ItemRow>(&row);
-        if (item == nullptr) continue;
-        if (cursor && item->index == *cursor) return;
-        if (first == nullptr) first = item;
-    }
-    if (first != nullptr) {
-        cursor = first->index;
-    } else {
-        cursor.reset();
-    }
-}
-
 }  // namespace vornix

@@ -41,11 +41,9 @@ void rebuild_list_rows(const ItemRecords& records, std::vector<ListRow>& rows,
                        std::optional<std::size_t>& cursor);
 
 // Keeps `cursor` when an item row carries it; otherwise moves it to the first item row, or to
-// none when there is none.
-void repair_cursor(std::span<const ListRow> rows, std::optional<std::size_t>& cursor);
-
-// The same for rows made from `records`, without reading the rows: an item is listed when its
-// record passes every chip, and the first item row follows the first header.
+// none when there is none. For rows made from `records`, without going through the rows: an
+// item is listed when its record passes every chip, and the first item row follows the first
+// header.
 void repair_cursor(const ItemRecords& records, std::span<const ListRow> rows,
                    std::optional<std::size_t>& cursor);
 

@@ -1,7 +1,5 @@
 #include "view/suggestion_pool.hpp"
 
-#include <algorithm>
-
 #include "common/unicode_text.hpp"
 #include "view/suggestion_counter.hpp"
 
@@ -13,23 +11,18 @@ SuggestionPool::SuggestionPool(const ItemRecords& records, std::span<const Filte
     // Candidates of another kind than the edited chip's would all be dropped, so they are not
     // made; those equal to another chip are dropped at once.
     const auto wanted = [&](ChipKind kind) { return !only || *only == kind; };
-    const auto equals_other = [&](const FilterChip& chip) {
-        return std::any_of(others.begin(), others.end(), [&](const FilterChip& other) {
-            return filter_chips_equal(other, chip);
-        });
-    };
     // In the order they are offered. Labels and projects are counted by their place among the
     // names; the others together, afterwards.
     std::vector<FilterChip> counted;
     std::vector<std::size_t> counted_at;
     const auto add = [&](FilterChip chip) {
-        if (equals_other(chip)) return;
+        if (contains_chip(others, chip)) return;
         counted_at.push_back(offered_.size());
         offered_.push_back({chip, MatchTotals{}});
         counted.push_back(std::move(chip));
     };
     const auto add_named = [&](FilterChip chip, MatchTotals totals) {
-        if (!equals_other(chip)) offered_.push_back({std::move(chip), totals});
+        if (!contains_chip(others, chip)) offered_.push_back({std::move(chip), totals});
     };
     const ListFacts& names = records.facts();
     if (wanted(ChipKind::BySection)) {

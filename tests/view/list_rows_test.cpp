@@ -111,18 +111,40 @@ TEST(RebuildListRows, CursorStaysOnAListedItemAndIsRepairedOtherwise) {
 }
 
 TEST(RepairCursor, FollowsRowOrder) {
-    const std::vector<ListRow> rows = {GroupHeader{ResultGroup::ActiveProjects, 2, 3}, ItemRow{4},
-                                       ItemRow{1}};
-    std::optional<std::size_t> cursor = 1;
-    repair_cursor(rows, cursor);
+    // Items 1 and 4 are listed, 4 in the group shown first.
+    const auto items = view_items({
+        {.path = "/p/a/node_modules", .size = 1},
+        {.path = "/p/b/node_modules", .size = 20},
+        {.path = "/p/c/node_modules", .size = 2},
+        {.path = "/p/d/node_modules", .size = 3},
+        {.path = "/p/e/node_modules", .size = 10, .suggested = true},
+    });
+    const std::vector<FilterChip> chips = {BySize{10}};
+    const ItemRecords records(items, chips);
+    std::vector<ListRow> rows;
+    std::optional<std::size_t> cursor;
+    rebuild_list_rows(records, rows, cursor);
+    const std::vector<ListRow> expected = {GroupHeader{ResultGroup::Suggested, 1, 10}, ItemRow{4},
+                                           GroupHeader{ResultGroup::ActiveProjects, 1, 20},
+                                           ItemRow{1}};
+    ASSERT_EQ(rows, expected);
+
+    cursor = 1;
+    repair_cursor(records, rows, cursor);
     EXPECT_EQ(cursor, 1u);
     cursor = 0;
-    repair_cursor(rows, cursor);
+    repair_cursor(records, rows, cursor);
     EXPECT_EQ(cursor, 4u);
     cursor.reset();
-    repair_cursor(rows, cursor);
+    repair_cursor(records, rows, cursor);
     EXPECT_EQ(cursor, 4u);
-    repair_cursor(std::vector<ListRow>{GroupHeader{}}, cursor);
+    // Nothing listed: the cursor goes, though its item is still there.
+    const std::vector<FilterChip> none = {BySize{21}};
+    const ItemRecords nothing(items, none);
+    rebuild_list_rows(nothing, rows, cursor);
+    ASSERT_TRUE(rows.empty());
+    cursor = 4;
+    repair_cursor(nothing, rows, cursor);
     EXPECT_EQ(cursor, std::nullopt);
 }
 
